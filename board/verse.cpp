@@ -1,0 +1,4 @@
+// The verse of the chosen question.
+#include "board.h"
+
+void ShowVerse() {}

@@ -1,0 +1,42 @@
+// A text label with a transparent background and a soft white glow.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+
+class GlowLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(QColor TextColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(int FontPixelSize READ fontPixelSize WRITE setFontPixelSize)
+    Q_PROPERTY(bool Glow READ glow WRITE setGlow)
+    Q_PROPERTY(bool MouseThrough READ mouseThrough WRITE setMouseThrough)
+    Q_PROPERTY(int LineSpacing READ lineSpacing WRITE setLineSpacing)
+
+public:
+    explicit GlowLabel(QWidget *parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
+    int fontPixelSize() const;
+    void setFontPixelSize(int px);
+    bool glow() const { return m_glow; }
+    void setGlow(bool on);
+    bool mouseThrough() const { return m_mouseThrough; }
+    void setMouseThrough(bool on);
+    // Distance between baselines in pixels; 0 keeps the font's own.
+    int lineSpacing() const { return m_lineSpacing; }
+    void setLineSpacing(int px);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_textColor = Qt::black;
+    bool m_glow = false;
+    bool m_mouseThrough = false;
+    int m_lineSpacing = 0;
+};

@@ -1,0 +1,43 @@
+// A picture box: a skinned panel with a picture stretched over it, drawn
+// with a constant opacity.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QWidget>
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QByteArray Picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString PictureResource READ pictureResource WRITE setPictureResource)
+    Q_PROPERTY(int DisplayMode READ displayMode WRITE setDisplayMode)
+    Q_PROPERTY(bool Visible READ isVisibleFlag WRITE setVisibleFlag)
+    Q_PROPERTY(int Opacity READ opacity WRITE setOpacity)
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    QByteArray picture() const { return m_bytes; }
+    // PNG bytes; an empty array removes the picture. Redrawn before returning.
+    void setPicture(const QByteArray &png);
+    QString pictureResource() const { return m_resource; }
+    // A built-in picture by resource path, read in place.
+    void setPictureResource(const QString &path);
+    int displayMode() const { return m_displayMode; }
+    void setDisplayMode(int mode);
+    bool isVisibleFlag() const { return !isHidden(); }
+    void setVisibleFlag(bool on);
+    // Reads back exactly as written; drawn as min(value, 255), negatives as 0.
+    int opacity() const { return m_opacity; }
+    void setOpacity(int value);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QByteArray m_bytes;
+    QString m_resource;
+    QImage m_image;
+    int m_displayMode = 1;
+    int m_opacity = 255;
+};
