@@ -121,6 +121,7 @@ void bindEvent(QObject *control, const EventBinding &binding)
         if (signal.methodType() != QMetaMethod::Signal || signal.name() != binding.event)
             continue;
         auto *relay = new EventRelay(control, binding);
+        relay->setObjectName(QString::fromUtf8(binding.event));
         const char *slot = binding.pointerHandler ? "relayPointer(int,int)" : "relay()";
         const QMetaMethod target = relay->metaObject()->method(relay->metaObject()->indexOfSlot(slot));
         if (!QObject::connect(control, signal, relay, target))
