@@ -1,4 +1,4 @@
-// The verse of each question: row k answers question k (row 0 is question 1).
+// The verse of each question: Verses[k - 1] answers question k.
 // A verse is two lines, three for a few questions, joined by CR LF.
 #pragma once
 
