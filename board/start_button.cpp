@@ -1,6 +1,44 @@
 // The start button's handlers.
 #include "board.h"
+#include "names.h"
+#include "tables/prompt.h"
+#include "tables/start_button.h"
+#include "../platform/runtime.h"
 
-void StartButtonClicked() {}
-void StartButtonGrow(int, int) {}
-void StartButtonShrink(int, int) {}
+namespace {
+
+// Walks running now, each nested in a wait of the one before.
+std::int32_t walksRunning = 0;
+
+} // namespace
+
+void StartButtonClicked()
+{
+    if (chosenMonth == 0 || chosenDay == 0 || chosenHour == 0) {
+        WriteProperty(names::kHeaderLabel, names::kCaption, PromptText);
+        return;
+    }
+    if (walksRunning >= kMaxNestedWalks)
+        return;
+    ++walksRunning;
+    try {
+        RunReckoning(chosenMonth, chosenDay, chosenHour);
+    } catch (...) {
+        // A run time whose exit unwinds the stack must leave the count true.
+        --walksRunning;
+        throw;
+    }
+    --walksRunning;
+}
+
+void StartButtonGrow(int, int)
+{
+    WriteProperty(names::kStartButton, names::kPictureWidth, StartPictureHover);
+    WriteProperty(names::kStartButton, names::kPictureHeight, StartPictureHover);
+}
+
+void StartButtonShrink(int, int)
+{
+    WriteProperty(names::kStartButton, names::kPictureWidth, StartPictureNormal);
+    WriteProperty(names::kStartButton, names::kPictureHeight, StartPictureNormal);
+}
