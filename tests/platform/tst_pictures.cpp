@@ -1,0 +1,170 @@
+// The built-in pictures as the controls receive them: embedded uncompressed,
+// of the agreed size and PNG form, with the transparency the window relies on.
+#include <QImage>
+#include <QResource>
+#include <QtTest>
+
+namespace {
+
+enum Extra { NoExtra, SealGround, StartHandGround, CursorCount, RedGround };
+
+struct Shares {
+    double transparent = 0, partial = 0, opaque = 0;
+    int transparentCount = 0;
+};
+
+Shares measure(const QImage &image)
+{
+    Shares s;
+    const int total = image.width() * image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(image.pixel(x, y));
+            if (a == 0)
+                ++s.transparentCount;
+            else if (a == 255)
+                s.opaque += 1;
+            else
+                s.partial += 1;
+        }
+    s.transparent = double(s.transparentCount) / total;
+    s.partial /= total;
+    s.opaque /= total;
+    return s;
+}
+
+quint32 bigEndian(const uchar *p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picture_data();
+    void picture();
+};
+
+void TestPictures::picture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("colourType");          // 6 RGBA, 3 palette
+    QTest::addColumn<double>("transparent");      // expected shares; negative: not checked
+    QTest::addColumn<double>("partial");
+    QTest::addColumn<double>("opaque");
+    QTest::addColumn<int>("edge");                // expected colour of pixel (8, 0); 0: not checked
+    QTest::addColumn<int>("extra");
+
+    const double no = -1;
+    QTest::newRow("face") << ":/pictures/face.png" << QSize(650, 891) << 6 << 1 / 3.0 << 3 / 5.0 << 1 - 1 / 3.0 - 3 / 5.0 << 0 << int(NoExtra);
+    QTest::newRow("ring") << ":/pictures/ring.png" << QSize(658, 658) << 6 << 0.5 << no << no << 0 << int(NoExtra);
+    for (int n = 1; n <= 3; ++n)
+        QTest::addRow("seal-%d", n) << QStringLiteral(":/pictures/seal-%1.png").arg(n) << QSize(658, 658) << 6
+                                    << 2 / 3.0 << no << no << 0 << int(SealGround);
+    QTest::newRow("start-hand") << ":/pictures/start-hand.png" << QSize(231, 230) << 6 << 0.0 << no << no << 0 << int(StartHandGround);
+    QTest::newRow("cursor") << ":/pictures/cursor.png" << QSize(32, 32) << 6 << 628 / 1024.0 << no << no << 0 << int(CursorCount);
+
+    const QRgb grey = qRgb(154, 154, 154), blue = qRgb(53, 155, 236);
+    QTest::newRow("picture-box skin") << ":/skins/picture-box.png" << QSize(16, 16) << 6 << no << no << no << int(grey) << int(NoExtra);
+    QTest::newRow("button-normal skin") << ":/skins/button-normal.png" << QSize(16, 16) << 6 << no << no << no << 0 << int(NoExtra);
+    QTest::newRow("button-hover skin") << ":/skins/button-hover.png" << QSize(16, 16) << 6 << no << no << no << int(blue) << int(NoExtra);
+    QTest::newRow("button-pressed skin") << ":/skins/button-pressed.png" << QSize(16, 16) << 6 << no << no << no << int(blue) << int(NoExtra);
+    QTest::newRow("button-focus skin") << ":/skins/button-focus.png" << QSize(16, 16) << 6 << no << no << no << int(blue) << int(NoExtra);
+    for (const char *state : {"normal", "hover", "pressed", "disabled"})
+        QTest::addRow("list-%s skin", state) << QStringLiteral(":/skins/list-%1.png").arg(QLatin1String(state))
+                                             << QSize(16, 16) << 6 << no << no << no << 0 << int(NoExtra);
+    QTest::newRow("list-arrow") << ":/skins/list-arrow.png" << QSize(11, 7) << 6 << no << no << no << 0 << int(NoExtra);
+
+    for (const char *button : {"minimise", "maximise", "restore", "close"})
+        for (const char *state : {"normal", "hover", "pressed"}) {
+            const bool red = QByteArray(button) == "close" && QByteArray(state) != "normal";
+            QTest::addRow("%s-%s button", button, state)
+                << QStringLiteral(":/frame/%1-%2.png").arg(QLatin1String(button), QLatin1String(state)) << QSize(30, 30) << 3
+                << no << no << no << 0 << int(red ? RedGround : NoExtra);
+        }
+}
+
+void TestPictures::picture()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(int, colourType);
+    QFETCH(double, transparent);
+    QFETCH(double, partial);
+    QFETCH(double, opaque);
+    QFETCH(int, edge);
+    QFETCH(int, extra);
+
+    // embedded as plain bytes, so the program can read it in place
+    const QResource resource(name);
+    QVERIFY2(resource.isValid(), qPrintable(name));
+    QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size()));
+
+    // the PNG header as written, not as a decoder reinterprets it
+    QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    const auto *ihdr = reinterpret_cast<const uchar *>(bytes.constData()) + 16;
+    QCOMPARE(QSize(int(bigEndian(ihdr)), int(bigEndian(ihdr + 4))), size);
+    QCOMPARE(int(ihdr[8]), 8);                  // bit depth
+    QCOMPARE(int(ihdr[9]), colourType);
+    QCOMPARE(int(ihdr[12]), 0);                 // not interlaced
+    if (colourType == 3) {
+        const int trns = bytes.indexOf("tRNS");
+        QVERIFY2(trns > 0 && trns < bytes.indexOf("IDAT"), "palette without transparency");
+    }
+
+    QImage image;
+    QVERIFY(image.loadFromData(bytes, "PNG"));
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), size);
+
+    const Shares s = measure(image);
+    const double points = 0.04;
+    if (transparent >= 0)
+        QVERIFY2(qAbs(s.transparent - transparent) <= points, qPrintable(QString::number(s.transparent)));
+    if (partial >= 0)
+        QVERIFY2(qAbs(s.partial - partial) <= points, qPrintable(QString::number(s.partial)));
+    if (opaque >= 0)
+        QVERIFY2(qAbs(s.opaque - opaque) <= points, qPrintable(QString::number(s.opaque)));
+    if (edge != 0)
+        QCOMPARE(image.pixel(8, 0), QRgb(edge) | 0xFF000000u);
+
+    switch (Extra(extra)) {
+    case NoExtra:
+        break;
+    case SealGround:
+        // the hidden colour of the transparent ground is a dark blue
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                if (qAlpha(c) == 0 && !(qBlue(c) > qRed(c) && qBlue(c) > qGreen(c) && qBlue(c) < 128))
+                    QFAIL(qPrintable(QStringLiteral("transparent pixel %1,%2 is #%3").arg(x).arg(y).arg(c, 8, 16)));
+            }
+        break;
+    case StartHandGround: {
+        QCOMPARE(image.pixel(0, 0), qRgba(0, 255, 0, 3));
+        QCOMPARE(image.pixel(230, 229), qRgba(0, 255, 0, 3));
+        int outline = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                outline += image.pixel(x, y) == qRgba(0, 81, 255, 255);
+        QVERIFY2(outline > 1000, qPrintable(QString::number(outline)));
+        break;
+    }
+    case CursorCount:
+        QVERIFY2(qAbs(s.transparentCount - 628) <= 25, qPrintable(QString::number(s.transparentCount)));
+        QVERIFY(qAlpha(image.pixel(2, 4)) > 0);          // the hotspot is on the arrow's tip
+        QVERIFY(qGreen(image.pixel(5, 12)) > 2 * qRed(image.pixel(5, 12)));
+        break;
+    case RedGround: {
+        const QRgb c = image.pixel(4, 4);
+        QVERIFY2(qAlpha(c) > 128 && qRed(c) > 140 && qGreen(c) < 60 && qBlue(c) < 60, qPrintable(QString::number(c, 16)));
+        break;
+    }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPictures)
+#include "tst_pictures.moc"
