@@ -36,6 +36,9 @@ public:
         connect(list, &DropList::ItemChosen, this, [this] { note(QStringLiteral("ItemChosen")); });
         connect(list, &DropList::ContentChanged, this, [this] { note(QStringLiteral("ContentChanged")); });
     }
+    // The list goes first: an open list closes as it goes, and its
+    // ListClosed must still find a Window to note it in.
+    ~Window() override { delete list; }
     QAbstractItemView *view() const { return list->view(); }
     bool isOpen() const { return view()->window() != view() && view()->window()->isVisible(); }
     QPoint row(int n) const { return view()->visualRect(view()->model()->index(n - 1, 0)).center(); }
