@@ -1,4 +1,6 @@
-// A skinned drop-down list whose selection changes only by a mouse pick.
+// A skinned drop-down list whose selection changes only by a mouse pick:
+// the left button pressed and released on one and the same item of the open
+// list. Keys, the wheel and the right button never pick.
 #pragma once
 
 #include <QComboBox>
@@ -19,15 +21,36 @@ public:
     void setFontPixelSize(int px);
     // 1-based number of the last item picked, 0 before the first pick.
     int selectedIndex() const { return m_selected; }
+    // The hint until the first pick, then the picked item's text.
     QString contentText() const;
     // Appends a copy of the text; changes neither selection nor shown text.
     int addListItem(const QString &text);
+
+    void showPopup() override;
 
 Q_SIGNALS:
     void ListClosed();
     void ItemChosen();
     void ContentChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
 private:
+    bool filterListMouse(QMouseEvent *event);
+    void pick(int row);
+    void placePopup();
+    void drawSkin(QPainter &painter) const;
+    void drawContent(QPainter &painter) const;
+    void drawArrow(QPainter &painter) const;
+
     int m_selected = 0;
+    int m_pressedRow = -1; // item of the open list under a left press
 };

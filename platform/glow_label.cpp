@@ -1,23 +1,112 @@
 #include "glow_label.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
+
+#include <stb_image_resize.h>
+
+namespace {
+
+constexpr int kTextAlpha = 254;
+constexpr int kGlowAlpha = 235;
+const QColor kGlowColor(255, 255, 255, kGlowAlpha);
+// The glow layer is shrunk to a quarter of each side and blown up again.
+constexpr int kGlowShrink = 4;
+
+// One laid-out text, line positions already set in label coordinates.
+using Layouts = std::vector<std::unique_ptr<QTextLayout>>;
+
+QString withLineBreaks(const QString &caption)
+{
+    QString text = caption;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+Layouts layOut(const QString &caption, const QFont &font, const QSize &box, Qt::Alignment align, bool wrap,
+               int lineSpacing)
+{
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+
+    Layouts layouts;
+    int lineCount = 0;
+    const QStringList paragraphs = withLineBreaks(caption).split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        auto layout = std::make_unique<QTextLayout>(paragraph, font);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(box.width());
+            ++lineCount;
+        }
+        layout->endLayout();
+        layouts.push_back(std::move(layout));
+    }
+
+    const QFontMetricsF metrics(font);
+    const qreal step = lineSpacing > 0 ? qreal(lineSpacing) : metrics.lineSpacing();
+    const qreal blockHeight = metrics.ascent() + (lineCount - 1) * step + metrics.descent();
+    qreal top = 0;
+    if (align & Qt::AlignVCenter)
+        top = (box.height() - blockHeight) / 2;
+    else if (align & Qt::AlignBottom)
+        top = box.height() - blockHeight;
+
+    qreal baseline = top + metrics.ascent();
+    for (auto &layout : layouts) {
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            QTextLine line = layout->lineAt(i);
+            qreal x = 0;
+            if (align & Qt::AlignHCenter)
+                x = (box.width() - line.naturalTextWidth()) / 2;
+            else if (align & Qt::AlignRight)
+                x = box.width() - line.naturalTextWidth();
+            line.setPosition(QPointF(x, baseline - line.ascent()));
+            baseline += step;
+        }
+    }
+    return layouts;
+}
+
+// A high-quality bicubic resample of premultiplied RGBA.
+QImage resampled(const QImage &source, int width, int height)
+{
+    QImage target(width, height, QImage::Format_RGBA8888_Premultiplied);
+    stbir_resize_uint8_generic(source.constBits(), source.width(), source.height(), int(source.bytesPerLine()),
+                               target.bits(), width, height, int(target.bytesPerLine()), 4, 3,
+                               STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_ZERO, STBIR_FILTER_CATMULLROM,
+                               STBIR_COLORSPACE_LINEAR, nullptr);
+    return target;
+}
+
+} // namespace
 
 GlowLabel::GlowLabel(QWidget *parent) : QLabel(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
 }
 
 void GlowLabel::setCaption(const QString &caption)
 {
+    // The text lives on QLabel so that screen readers read it.
     setText(caption);
+    renderCaption();
     repaint();
 }
 
 void GlowLabel::setTextColor(const QColor &color)
 {
     m_textColor = color;
+    renderCaption();
     update();
 }
 
@@ -27,12 +116,13 @@ void GlowLabel::setFontPixelSize(int px)
 {
     QFont f = font();
     f.setPixelSize(px);
-    setFont(f);
+    setFont(f); // re-rendered on the FontChange that follows
 }
 
 void GlowLabel::setGlow(bool on)
 {
     m_glow = on;
+    renderCaption();
     update();
 }
 
@@ -45,12 +135,78 @@ void GlowLabel::setMouseThrough(bool on)
 void GlowLabel::setLineSpacing(int px)
 {
     m_lineSpacing = px;
+    renderCaption();
     update();
+}
+
+void GlowLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    renderCaption();
+}
+
+void GlowLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        renderCaption();
+}
+
+// A label that does not let the mouse through takes it and does nothing
+// with it; QLabel would hand it on to its parent.
+void GlowLabel::mousePressEvent(QMouseEvent *event) { event->accept(); }
+void GlowLabel::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
+void GlowLabel::mouseDoubleClickEvent(QMouseEvent *event) { event->accept(); }
+
+void GlowLabel::renderCaption()
+{
+    m_rendered = QImage();
+    if (text().isEmpty() || width() <= 0 || height() <= 0)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_RGBA8888_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    if (m_glow)
+        drawGlow(image);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QColor color = m_textColor;
+    color.setAlpha(kTextAlpha);
+    drawText(painter, color);
+    painter.end();
+    m_rendered = image;
+}
+
+void GlowLabel::drawText(QPainter &painter, const QColor &color) const
+{
+    painter.setPen(color);
+    const Layouts layouts = layOut(text(), font(), size(), alignment(), wordWrap(), m_lineSpacing);
+    for (const auto &layout : layouts)
+        layout->draw(&painter, QPointF(0, 0));
+}
+
+void GlowLabel::drawGlow(QImage &target) const
+{
+    QImage layer(target.size(), QImage::Format_RGBA8888_Premultiplied);
+    layer.setDevicePixelRatio(target.devicePixelRatio());
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawText(painter, kGlowColor);
+    }
+    const QImage small = resampled(layer, qMax(1, layer.width() / kGlowShrink), qMax(1, layer.height() / kGlowShrink));
+    QImage halo = resampled(small, layer.width(), layer.height());
+    halo.setDevicePixelRatio(target.devicePixelRatio());
+    QPainter painter(&target);
+    painter.drawImage(QPointF(0, 0), halo);
 }
 
 void GlowLabel::paintEvent(QPaintEvent *)
 {
+    if (m_rendered.isNull())
+        return;
     QPainter painter(this);
-    painter.setPen(m_textColor);
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.drawImage(QPointF(0, 0), m_rendered);
 }

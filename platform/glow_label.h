@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QLabel>
 
+class QPainter;
+
 class GlowLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
@@ -18,6 +20,7 @@ public:
     explicit GlowLabel(QWidget *parent = nullptr);
 
     QString caption() const { return text(); }
+    // On screen before it returns; CR LF breaks the line; empty shows nothing.
     void setCaption(const QString &caption);
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color);
@@ -25,6 +28,8 @@ public:
     void setFontPixelSize(int px);
     bool glow() const { return m_glow; }
     void setGlow(bool on);
+    // On: presses fall through to whatever lies beneath. Off: the label
+    // swallows them, so nothing beneath reacts.
     bool mouseThrough() const { return m_mouseThrough; }
     void setMouseThrough(bool on);
     // Distance between baselines in pixels; 0 keeps the font's own.
@@ -33,10 +38,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void renderCaption();
+    void drawText(QPainter &painter, const QColor &color) const;
+    void drawGlow(QImage &target) const;
+
     QColor m_textColor = Qt::black;
     bool m_glow = false;
     bool m_mouseThrough = false;
     int m_lineSpacing = 0;
+    // The whole label as drawn; rebuilt whenever what it shows changes, so
+    // that painting (every 200 ms during a walk) is one blit.
+    QImage m_rendered;
 };

@@ -1,7 +1,27 @@
 #include "picture_box.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QResource>
+#include <qdrawutil.h>
+
+namespace {
+
+const QString kSkinPath = QStringLiteral(":/skins/picture-box.png");
+constexpr int kSkinMargin = 1;
+const QMargins kSkinMargins(kSkinMargin, kSkinMargin, kSkinMargin, kSkinMargin);
+
+QByteArray resourceBytes(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return QByteArray();
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
@@ -11,36 +31,87 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 void PictureBox::setPicture(const QByteArray &png)
 {
     m_bytes = png;
-    m_image = png.isEmpty() ? QImage() : QImage::fromData(png);
+    m_image = png.isEmpty() ? QImage() : QImage::fromData(png, "PNG");
+    compose();
     repaint();
 }
 
 void PictureBox::setPictureResource(const QString &path)
 {
     m_resource = path;
-    QResource res(path);
-    setPicture(res.isValid() ? QByteArray::fromRawData(reinterpret_cast<const char *>(res.data()), int(res.size()))
-                             : QByteArray());
+    setPicture(path.isEmpty() ? QByteArray() : resourceBytes(path));
 }
 
 void PictureBox::setDisplayMode(int mode)
 {
     m_displayMode = mode;
+    compose();
     update();
 }
 
 void PictureBox::setVisibleFlag(bool on) { setVisible(on); }
 
+int PictureBox::drawnAlpha() const { return qBound(0, m_opacity, 255); }
+
 void PictureBox::setOpacity(int value)
 {
+    const int before = drawnAlpha();
     m_opacity = value;
-    repaint();
+    if (drawnAlpha() != before)
+        repaint();
 }
 
+void PictureBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    compose();
+}
+
+void PictureBox::compose()
+{
+    m_composed = QImage();
+    if (width() <= 0 || height() <= 0)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    drawSkin(painter);
+    drawPicture(painter);
+    painter.end();
+    m_composed = image;
+}
+
+void PictureBox::drawSkin(QPainter &painter) const
+{
+    const QPixmap skin(kSkinPath);
+    if (!skin.isNull())
+        qDrawBorderPixmap(&painter, rect(), kSkinMargins, skin);
+}
+
+void PictureBox::drawPicture(QPainter &painter) const
+{
+    if (m_image.isNull())
+        return;
+    // Stretched, aspect not kept, into the panel less its border. A smooth
+    // scale first: the ring is shrunk to less than half its size.
+    const QRect content = rect().marginsRemoved(kSkinMargins);
+    if (content.isEmpty())
+        return;
+    const QSize pixels = content.size() * painter.device()->devicePixelRatioF();
+    const QImage scaled = m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(content, scaled);
+}
+
+// The opacity fades the whole box, panel included: a ring box shown at
+// opacity 0 must not flash its grey panel before the picture fades in.
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    if (m_composed.isNull())
+        return;
     QPainter painter(this);
-    painter.setOpacity(qBound(0, m_opacity, 255) / 255.0);
-    if (!m_image.isNull())
-        painter.drawImage(rect(), m_image);
+    painter.setOpacity(drawnAlpha() / 255.0);
+    painter.drawImage(QPointF(0, 0), m_composed);
 }

@@ -23,6 +23,7 @@ public:
     QString pictureResource() const { return m_resource; }
     // A built-in picture by resource path, read in place.
     void setPictureResource(const QString &path);
+    // Only the stretch into the content area is drawn; the value is kept.
     int displayMode() const { return m_displayMode; }
     void setDisplayMode(int mode);
     bool isVisibleFlag() const { return !isHidden(); }
@@ -33,11 +34,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    int drawnAlpha() const;
+    void compose();
+    void drawSkin(QPainter &painter) const;
+    void drawPicture(QPainter &painter) const;
+
     QByteArray m_bytes;
     QString m_resource;
     QImage m_image;
     int m_displayMode = 1;
     int m_opacity = 255;
+    // Skin and picture together, at the box's size: the opacity then fades
+    // the box as one piece and painting is a single blit.
+    QImage m_composed;
 };

@@ -1,4 +1,5 @@
-// A skinned button with a picture above its caption.
+// A skinned button with a picture above its caption. Only the mouse clicks
+// it: no key, not even Space with the focus on it.
 #pragma once
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@ public:
     void setPicture(const QByteArray &png);
     QString pictureResource() const { return m_resource; }
     void setPictureResource(const QString &path);
+    // Each size write redraws before it returns.
     int pictureWidth() const { return m_pictureWidth; }
     void setPictureWidth(int px);
     int pictureHeight() const { return m_pictureHeight; }
@@ -36,17 +38,32 @@ public:
 
 Q_SIGNALS:
     void Clicked();
+    // Pointer position in the button's coordinates.
     void MouseEntered(int x, int y);
     void MouseLeft(int x, int y);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void scalePicture();
+    void drawSkin(QPainter &painter) const;
+    void drawPicture(QPainter &painter, const QRect &area) const;
+    void drawCaption(QPainter &painter, const QRect &area) const;
+
     QColor m_textColor = Qt::black;
     QByteArray m_bytes;
     QString m_resource;
     QImage m_image;
+    QImage m_scaled; // m_image at the picture size, rescaled on each size write
     int m_pictureWidth = 0;
     int m_pictureHeight = 0;
 };

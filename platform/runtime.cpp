@@ -254,6 +254,9 @@ void DelayWithEvents(int ms)
         wake.start(int(deadline - now + 1));
         dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+    // A handler that ran past the deadline returns here; what it left
+    // pending is dispatched before the wait ends.
+    dispatcher->processEvents(QEventLoop::AllEvents);
 }
 
 std::int64_t TickCount()

@@ -1,0 +1,276 @@
+// The label: caption on screen before the write returns, the white halo,
+// CR LF line breaks, line spacing, and the mouse passing through or not.
+#include <QBuffer>
+#include <QFile>
+#include <QFont>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "control_loader.h"
+#include "glow_label.h"
+
+namespace {
+
+const QColor kTextColor(0, 96, 192);
+
+// A pixel of the label's own blue text, not of the white halo around it.
+bool isTextPixel(QRgb pixel)
+{
+    const QColor c = QColor::fromRgba(pixel);
+    return c.alpha() > 100 && c.blue() - c.red() > 80;
+}
+
+int textPixelsInRow(const QImage &image, int y)
+{
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x)
+        n += isTextPixel(image.pixel(x, y));
+    return n;
+}
+
+int textPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        n += textPixelsInRow(image, y);
+    return n;
+}
+
+// Runs of rows that hold text pixels: one per line of text.
+int textBands(const QImage &image)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        const bool hasText = textPixelsInRow(image, y) > 0;
+        bands += hasText && !inBand;
+        inBand = hasText;
+    }
+    return bands;
+}
+
+QImage grabbed(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// What the offscreen screen shows of a window: its backing store, which
+// holds only what has been painted and flushed.
+QImage onScreen(QWidget &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A window-like parent that reports the presses reaching it.
+class Host : public QWidget {
+    Q_OBJECT
+public:
+    Host()
+    {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+        resize(640, 120);
+    }
+Q_SIGNALS:
+    void pressed();
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { Q_EMIT pressed(); }
+};
+
+void styleAsVerse(GlowLabel &label)
+{
+    QFont font(QStringLiteral("黑体"));
+    font.setBold(true);
+    label.setFont(font);
+    label.setFontPixelSize(18);
+    label.setTextColor(kTextColor);
+    label.setGlow(true);
+    label.setGeometry(24, 20, 592, 66);
+}
+
+const QString kThreeLines = QStringLiteral("天罡掌决一二三四五六七八九\r\n十百千万衡枢启卜\r\n东南西北子丑寅卯辰巳");
+
+} // namespace
+
+class TestGlowLabel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void captionIsOnScreenBeforeWriteReturns();
+    void emptyCaptionShowsNothing();
+    void glowIsAWhiteHaloOutsideTheGlyphs();
+    void crLfBreaksTheLine();
+    void lineSpacing_data();
+    void lineSpacing();
+    void verseLabelOfTheDescriptionShowsThreeWholeLines();
+    void mouseThrough_data();
+    void mouseThrough();
+    void textIsOnTheLabelForScreenReaders();
+};
+
+void TestGlowLabel::initTestCase()
+{
+    QFont::insertSubstitution(QStringLiteral("黑体"), QStringLiteral("WenQuanYi Zen Hei"));
+}
+
+void TestGlowLabel::captionIsOnScreenBeforeWriteReturns()
+{
+    Host host;
+    GlowLabel label(&host);
+    styleAsVerse(label);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_COMPARE(textPixels(onScreen(host)), 0);
+
+    // No event is processed between the write and the look at the screen.
+    label.setCaption(QStringLiteral("衡枢启卜"));
+    QVERIFY(textPixels(onScreen(host)) > 50);
+
+    label.setCaption(QString());
+    const QImage cleared = onScreen(host);
+    QCOMPARE(textPixels(cleared), 0);
+    QCOMPARE(cleared.pixel(host.width() / 2, 20 + 33), qRgb(0, 0, 0));
+}
+
+void TestGlowLabel::emptyCaptionShowsNothing()
+{
+    GlowLabel label;
+    styleAsVerse(label);
+    label.setCaption(QStringLiteral("衡枢启卜"));
+    label.setCaption(QString());
+    const QImage image = grabbed(label);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+}
+
+void TestGlowLabel::glowIsAWhiteHaloOutsideTheGlyphs()
+{
+    GlowLabel label;
+    styleAsVerse(label);
+    label.setCaption(QStringLiteral("衡枢启卜"));
+    label.setGlow(false);
+    const QImage plain = grabbed(label);
+    label.setGlow(true);
+    const QImage glowing = grabbed(label);
+
+    int halo = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (qAlpha(plain.pixel(x, y)) != 0 || qAlpha(glowing.pixel(x, y)) < 16)
+                continue;
+            const QColor c = QColor::fromRgba(glowing.pixel(x, y));
+            QVERIFY2(c.red() > 200 && c.green() > 200 && c.blue() > 200,
+                     qPrintable(QStringLiteral("halo pixel %1,%2 is %3").arg(x).arg(y).arg(c.name(QColor::HexArgb))));
+            ++halo;
+        }
+    }
+    QVERIFY2(halo > 200, qPrintable(QStringLiteral("only %1 halo pixels").arg(halo)));
+    // The glyphs themselves keep their own colour on top of the halo.
+    QVERIFY(textPixels(glowing) > 50);
+}
+
+void TestGlowLabel::crLfBreaksTheLine()
+{
+    GlowLabel label;
+    styleAsVerse(label);
+    label.setCaption(QStringLiteral("衡枢\r\n启卜"));
+    const QImage image = grabbed(label);
+    QCOMPARE(textBands(image), 2);
+    // The two short lines stand one above the other, not side by side.
+    int left = image.width(), right = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isTextPixel(image.pixel(x, y))) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    QVERIFY(right - left < 2 * 18 + 4);
+}
+
+void TestGlowLabel::lineSpacing_data()
+{
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("font's own spacing cuts the first and last line") << 0 << false;
+    QTest::newRow("21 px between baselines fits three lines") << 21 << true;
+}
+
+void TestGlowLabel::lineSpacing()
+{
+    QFETCH(int, spacing);
+    QFETCH(bool, fits);
+    GlowLabel label;
+    styleAsVerse(label);
+    label.setLineSpacing(spacing);
+    label.setCaption(kThreeLines);
+    const QImage image = grabbed(label);
+    const bool edgesFree = textPixelsInRow(image, 0) == 0 && textPixelsInRow(image, image.height() - 1) == 0;
+    QCOMPARE(edgesFree, fits);
+    if (fits)
+        QCOMPARE(textBands(image), 3);
+}
+
+void TestGlowLabel::verseLabelOfTheDescriptionShowsThreeWholeLines()
+{
+    QFile file(QStringLiteral(":/board/window.ui"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    ControlLoader loader;
+    std::unique_ptr<QWidget> window(loader.load(&file));
+    QVERIFY2(window, qPrintable(loader.errorString()));
+    auto *verse = window->findChild<GlowLabel *>(QStringLiteral("标签EX14"));
+    QVERIFY(verse);
+    QCOMPARE(verse->size(), QSize(592, 66));
+    QCOMPARE(verse->fontPixelSize(), 18);
+    QVERIFY(verse->lineSpacing() > 0 && verse->lineSpacing() <= 22);
+
+    verse->setCaption(kThreeLines);
+    const QImage image = grabbed(*verse);
+    QCOMPARE(textPixelsInRow(image, 0), 0);
+    QCOMPARE(textPixelsInRow(image, image.height() - 1), 0);
+    QCOMPARE(textBands(image), 3);
+}
+
+void TestGlowLabel::mouseThrough_data()
+{
+    QTest::addColumn<bool>("through");
+    QTest::addColumn<int>("pressesBeneath");
+    QTest::newRow("on: the press reaches the parent") << true << 1;
+    QTest::newRow("off: the label keeps it") << false << 0;
+}
+
+void TestGlowLabel::mouseThrough()
+{
+    QFETCH(bool, through);
+    QFETCH(int, pressesBeneath);
+    Host host;
+    GlowLabel label(&host);
+    styleAsVerse(label);
+    label.setCaption(QStringLiteral("阴历"));
+    label.setMouseThrough(through);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    QSignalSpy beneath(&host, &Host::pressed);
+    // Through the window, so that Qt picks the receiver as it does for a user.
+    QTest::mousePress(host.windowHandle(), Qt::LeftButton, {}, label.geometry().center());
+    QTest::mouseRelease(host.windowHandle(), Qt::LeftButton, {}, label.geometry().center());
+    QCOMPARE(beneath.count(), pressesBeneath);
+}
+
+void TestGlowLabel::textIsOnTheLabelForScreenReaders()
+{
+    GlowLabel label;
+    label.setCaption(QStringLiteral("阴历"));
+    QCOMPARE(label.text(), QStringLiteral("阴历"));
+    QCOMPARE(label.caption(), QStringLiteral("阴历"));
+}
+
+QTEST_MAIN(TestGlowLabel)
+#include "tst_glow_label.moc"
