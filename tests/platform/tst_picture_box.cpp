@@ -134,7 +134,8 @@ void TestPictureBox::pictureWriteReplacesAndRemovesAtOnce()
     Scene scene;
     scene.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene.window));
-    QTRY_COMPARE(scene.centre(), qRgb(0, 0, 0));
+    QCoreApplication::processEvents();
+    const QRgb empty = scene.centre(); // the bare skin panel
 
     scene.box->setPicture(solidPng(Qt::red));
     QCOMPARE(scene.centre(), qRgb(255, 0, 0));
@@ -142,9 +143,7 @@ void TestPictureBox::pictureWriteReplacesAndRemovesAtOnce()
     QCOMPARE(scene.centre(), qRgb(0, 0, 255));
     scene.box->setPicture(QByteArray());
     QVERIFY(scene.box->picture().isEmpty());
-    // Black, or the panel's grey once the skin is built in: no blue cast.
-    const QRgb bare = scene.centre();
-    QVERIFY(qBlue(bare) - qRed(bare) < 10);
+    QCOMPARE(scene.centre(), empty);
 }
 
 void TestPictureBox::pictureKeepsItsOwnAlpha()

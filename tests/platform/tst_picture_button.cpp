@@ -202,8 +202,10 @@ void TestPictureButton::pictureCentredAboveTheCaption()
     QCOMPARE(picture, QRect(kButtonPlace.x() + 20, kButtonPlace.y() + top, 90, 90));
     // The caption's blue lies below the picture and the 3-pixel gap.
     int captionTop = -1;
-    for (int y = 0; y < image.height() && captionTop < 0; ++y)
-        for (int x = kButtonPlace.left(); x <= kButtonPlace.right(); ++x)
+    // Inside the skin's border, which may be blue itself.
+    const QRect inside = kButtonPlace.adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom() && captionTop < 0; ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
             if (qBlue(image.pixel(x, y)) > 100 && qRed(image.pixel(x, y)) < 60) {
                 captionTop = y;
                 break;
