@@ -1,7 +1,6 @@
 // The run time behind platform/runtime.h, on Qt 6 Widgets.
 #include "runtime.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -11,10 +10,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QResource>
-#include <QThread>
-#include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -237,32 +233,6 @@ int AddItem(const char *list, const char *text)
 {
     auto *box = qobject_cast<DropList *>(findControl(list));
     return box ? box->addListItem(QString::fromUtf8(text)) : 0;
-}
-
-void DelayWithEvents(int ms)
-{
-    if (ms <= 0)
-        return;
-    const std::int64_t deadline = TickCount() + ms;
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    // The wake-up timer bounds each blocking pass, so the wait sleeps until
-    // the next message or the deadline instead of spinning.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    for (std::int64_t now = TickCount(); now <= deadline; now = TickCount()) {
-        wake.start(int(deadline - now + 1));
-        dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    // A handler that ran past the deadline returns here; what it left
-    // pending is dispatched before the wait ends.
-    dispatcher->processEvents(QEventLoop::AllEvents);
-}
-
-std::int64_t TickCount()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 PictureBytes BuiltInPicture(const char *name)
