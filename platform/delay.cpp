@@ -2,25 +2,71 @@
 #include "runtime.h"
 
 #include <QAbstractEventDispatcher>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <chrono>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock; // CLOCK_MONOTONIC, as the timerfd
+
+// Wakes the event dispatcher at a point in time to the microsecond; Qt's
+// timers round to whole milliseconds, which would make every step of a walk
+// a millisecond or two longer than it should be.
+class DeadlineAlarm {
+public:
+    explicit DeadlineAlarm(Clock::time_point deadline)
+        : m_fd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
+    {
+        if (m_fd < 0) {
+            // Out of descriptors: a millisecond timer still bounds each pass.
+            m_fallback.setSingleShot(true);
+            m_fallback.setTimerType(Qt::PreciseTimer);
+            m_fallback.start(int(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count()) + 1);
+            return;
+        }
+        const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+        itimerspec when{};
+        when.it_value.tv_sec = time_t(since / 1000000000);
+        when.it_value.tv_nsec = long(since % 1000000000);
+        timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &when, nullptr);
+        m_notifier = new QSocketNotifier(qintptr(m_fd), QSocketNotifier::Read);
+        QObject::connect(m_notifier, &QSocketNotifier::activated, m_notifier, [fd = m_fd] {
+            std::uint64_t expirations;
+            [[maybe_unused]] const ssize_t n = read(fd, &expirations, sizeof expirations);
+        });
+    }
+    ~DeadlineAlarm()
+    {
+        delete m_notifier;
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    DeadlineAlarm(const DeadlineAlarm &) = delete;
+    DeadlineAlarm &operator=(const DeadlineAlarm &) = delete;
+
+private:
+    int m_fd;
+    QSocketNotifier *m_notifier = nullptr;
+    QTimer m_fallback;
+};
+
+} // namespace
 
 void DelayWithEvents(int ms)
 {
     if (ms <= 0)
         return;
-    const std::int64_t deadline = TickCount() + ms;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    // The wake-up timer bounds each blocking pass, so the wait sleeps until
-    // the next message or the deadline instead of spinning.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    for (std::int64_t now = TickCount(); now <= deadline; now = TickCount()) {
-        wake.start(int(deadline - now + 1));
+    // Block until the next message or the alarm, whichever comes first:
+    // the wait never spins.
+    DeadlineAlarm alarm(deadline);
+    while (Clock::now() < deadline)
         dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
     // A handler that ran past the deadline returns here; what it left
     // pending is dispatched before the wait ends.
     dispatcher->processEvents(QEventLoop::AllEvents);
@@ -29,5 +75,5 @@ void DelayWithEvents(int ms)
 std::int64_t TickCount()
 {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(Clock::now().time_since_epoch()).count();
 }
