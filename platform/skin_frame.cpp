@@ -207,10 +207,9 @@ void SkinFrame::mousePressEvent(QMouseEvent *event)
     QWindow *handle = w->windowHandle();
     const bool started = handle
         && (hit.zone == FrameZone::Resize ? handle->startSystemResize(hit.edges) : handle->startSystemMove());
-    if (started)
-        return;
-    // No window manager (or one that cannot): follow the pointer ourselves.
-    m_drag.active = true;
+    // Without a window manager (or with one that cannot) follow the pointer
+    // ourselves.
+    m_drag.active = !started;
     m_drag.edges = hit.edges;
     m_drag.pressGlobal = event->globalPosition().toPoint();
     m_drag.startGeometry = w->geometry();
@@ -232,10 +231,11 @@ void SkinFrame::mouseMoveEvent(QMouseEvent *event)
 
 void SkinFrame::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_drag.active) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_drag.active)
         dragTo(event->globalPosition().toPoint());
-        m_drag.active = false;
-    }
+    m_drag = {};
 }
 
 void SkinFrame::dragTo(const QPoint &globalPos)
