@@ -20,6 +20,8 @@ const QPoint kOnBody(600, 200);
 // Where the controls stand; no control may move when the window is resized.
 const QRect kControls(200, 230, 440, 655);
 
+// The first paint can take a while under a sanitiser.
+constexpr int kPaintTimeoutMs = 20000;
 const QPoint kCaptionLabel(608, 570);
 const QPoint kCloseButton(kDesign.width() - SkinFrame::kButtonsRight - FrameButton::kSide / 2,
                           SkinFrame::kButtonsTop + FrameButton::kSide / 2);
@@ -56,6 +58,15 @@ struct Run {
         }
         return true;
     }
+
+    // Whether the face has been painted at the window's present place.
+    bool faceShows(const QPoint &windowPos = kOnBody) const
+    {
+        const QImage shot = session.screenshot();
+        const QPoint at = session.toRoot(windowPos);
+        return shot.rect().contains(at) && QColor(shot.pixel(at)) == kFaceColour;
+    }
+
 };
 
 void addSessionRows()
@@ -119,9 +130,9 @@ void TstWindowE2e::opensCentred()
     QTRY_COMPARE(run.session.windowGeometry(), QRect(place, kDesign));
 
     // Drawn where it stands: the face's colour on the body, not in the hole.
+    QTRY_VERIFY_WITH_TIMEOUT(run.faceShows(), kPaintTimeoutMs);
     const QImage shot = run.session.screenshot();
     QCOMPARE(shot.size(), screen);
-    QCOMPARE(QColor(shot.pixel(place + kOnBody)), kFaceColour);
     QVERIFY(QColor(shot.pixel(place + kInHole)) != kFaceColour);
 }
 
@@ -183,6 +194,7 @@ void TstWindowE2e::dragInResizeBandResizes()
     QFETCH(QRect, change);
     Run run(options(windowManager));
     QVERIFY(run.open());
+    QTRY_VERIFY_WITH_TIMEOUT(run.faceShows(), kPaintTimeoutMs);
     const QRect before = run.session.windowGeometry();
     const QImage controlsBefore = crop(run.session.screenshot(), kControls, before.topLeft());
 
@@ -190,13 +202,13 @@ void TstWindowE2e::dragInResizeBandResizes()
     const QRect expected(before.topLeft() + change.topLeft(), before.size() + change.size());
     QTRY_COMPARE(run.session.windowGeometry(), expected);
 
-    // Every control still stands where it stood relative to the window.
-    QImage controlsAfter;
-    QTRY_VERIFY((controlsAfter = crop(run.session.screenshot(), kControls, expected.topLeft())) == controlsBefore);
     // The face stretched with the window, still one pixel short of its edges.
-    const QImage shot = run.session.screenshot();
-    const QPoint lastFacePixel = expected.bottomRight() - QPoint(1, 1);
-    QCOMPARE(QColor(shot.pixel(lastFacePixel)), kFaceColour);
+    const QPoint lastFacePixel(expected.width() - 2, expected.height() - 2);
+    QTRY_VERIFY_WITH_TIMEOUT(run.faceShows(lastFacePixel), kPaintTimeoutMs);
+    QVERIFY(!run.faceShows(lastFacePixel + QPoint(1, 1)));
+    // Every control still stands where it stood relative to the window.
+    QTRY_VERIFY_WITH_TIMEOUT(crop(run.session.screenshot(), kControls, expected.topLeft()) == controlsBefore,
+                             kPaintTimeoutMs);
 }
 
 void TstWindowE2e::transparentPixelDoesNotReachWindow()
