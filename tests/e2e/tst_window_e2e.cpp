@@ -20,8 +20,9 @@ const QPoint kOnBody(600, 200);
 // Where the controls stand; no control may move when the window is resized.
 const QRect kControls(200, 230, 440, 655);
 
-// The first paint can take a while under a sanitiser.
-constexpr int kPaintTimeoutMs = 20000;
+// The first paint and a window manager's round trips can take a while under
+// a sanitiser on a busy machine.
+constexpr int kSlowMs = 20000;
 const QPoint kCaptionLabel(608, 570);
 const QPoint kCloseButton(kDesign.width() - SkinFrame::kButtonsRight - FrameButton::kSide / 2,
                           SkinFrame::kButtonsTop + FrameButton::kSide / 2);
@@ -97,14 +98,15 @@ class TstWindowE2e : public QObject {
 private Q_SLOTS:
     void opensCentred_data();
     void opensCentred();
-    void escEndsWithZero_data() { addSessionRows(); }
-    void escEndsWithZero();
+    void keyEndsWithZero_data();
+    void keyEndsWithZero();
     void closeButtonEndsWithZero_data() { addSessionRows(); }
     void closeButtonEndsWithZero();
     void dragOnBodyMoves_data() { addSessionRows(); }
     void dragOnBodyMoves();
     void dragInResizeBandResizes_data();
     void dragInResizeBandResizes();
+    void maximiseAndRestoreUnderWindowManager();
     void transparentPixelDoesNotReachWindow_data() { addSessionRows(); }
     void transparentPixelDoesNotReachWindow();
 };
@@ -127,24 +129,36 @@ void TstWindowE2e::opensCentred()
     QFETCH(QPoint, place);
     Run run(options(windowManager, screen));
     QVERIFY(run.open());
-    QTRY_COMPARE(run.session.windowGeometry(), QRect(place, kDesign));
+    QTRY_COMPARE_WITH_TIMEOUT(run.session.windowGeometry(), QRect(place, kDesign), kSlowMs);
 
     // Drawn where it stands: the face's colour on the body, not in the hole.
-    QTRY_VERIFY_WITH_TIMEOUT(run.faceShows(), kPaintTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(run.faceShows(), kSlowMs);
     const QImage shot = run.session.screenshot();
     QCOMPARE(shot.size(), screen);
     QVERIFY(QColor(shot.pixel(place + kInHole)) != kFaceColour);
 }
 
-void TstWindowE2e::escEndsWithZero()
+void TstWindowE2e::keyEndsWithZero_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Esc, bare X server") << false << "Escape";
+    QTest::newRow("Esc, openbox") << true << "Escape";
+    // openbox's own close command for the active window.
+    QTest::newRow("window manager's close, openbox") << true << "alt+F4";
+}
+
+void TstWindowE2e::keyEndsWithZero()
 {
     QFETCH(bool, windowManager);
+    QFETCH(QString, keys);
     Run run(options(windowManager));
     QVERIFY(run.open());
     // A click makes the window active, as a person's would; on the caption
     // label, which takes the press and does nothing with it.
     QVERIFY(run.session.click(run.session.toRoot(kCaptionLabel)));
-    QVERIFY(run.session.key(QStringLiteral("Escape")));
+    QVERIFY(run.session.waitForFocus());
+    QVERIFY(run.session.key(keys));
     QVERIFY(run.session.waitForExit());
     QCOMPARE(run.session.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.session.exitCode(), 0);
@@ -170,7 +184,7 @@ void TstWindowE2e::dragOnBodyMoves()
     const QPoint from = before.topLeft() + kOnBody;
     // Kept inside the screen: openbox holds windows back at its edges.
     QVERIFY(run.session.drag(from, from + QPoint(-120, -50)));
-    QTRY_COMPARE(run.session.windowGeometry(), before.translated(-120, -50));
+    QTRY_COMPARE_WITH_TIMEOUT(run.session.windowGeometry(), before.translated(-120, -50), kSlowMs);
 }
 
 void TstWindowE2e::dragInResizeBandResizes_data()
@@ -194,21 +208,42 @@ void TstWindowE2e::dragInResizeBandResizes()
     QFETCH(QRect, change);
     Run run(options(windowManager));
     QVERIFY(run.open());
-    QTRY_VERIFY_WITH_TIMEOUT(run.faceShows(), kPaintTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(run.faceShows(), kSlowMs);
     const QRect before = run.session.windowGeometry();
     const QImage controlsBefore = crop(run.session.screenshot(), kControls, before.topLeft());
 
     QVERIFY(run.session.drag(before.topLeft() + press, before.topLeft() + press + by));
     const QRect expected(before.topLeft() + change.topLeft(), before.size() + change.size());
-    QTRY_COMPARE(run.session.windowGeometry(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(run.session.windowGeometry(), expected, kSlowMs);
 
     // The face stretched with the window, still one pixel short of its edges.
     const QPoint lastFacePixel(expected.width() - 2, expected.height() - 2);
-    QTRY_VERIFY_WITH_TIMEOUT(run.faceShows(lastFacePixel), kPaintTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(run.faceShows(lastFacePixel), kSlowMs);
     QVERIFY(!run.faceShows(lastFacePixel + QPoint(1, 1)));
     // Every control still stands where it stood relative to the window.
     QTRY_VERIFY_WITH_TIMEOUT(crop(run.session.screenshot(), kControls, expected.topLeft()) == controlsBefore,
-                             kPaintTimeoutMs);
+                             kSlowMs);
+}
+
+void TstWindowE2e::maximiseAndRestoreUnderWindowManager()
+{
+    Run run(options(true));
+    QVERIFY(run.open());
+    QTRY_VERIFY_WITH_TIMEOUT(run.faceShows(), kSlowMs);
+    const QRect normal = run.session.windowGeometry();
+    const QPoint maximiseButton = kCloseButton - QPoint(FrameButton::kSide, 0);
+
+    QVERIFY(run.session.click(normal.topLeft() + maximiseButton));
+    const QRect screen(0, 0, 1280, 1024);
+    QTRY_COMPARE_WITH_TIMEOUT(run.session.windowGeometry(), screen, kSlowMs);
+    QTRY_VERIFY_WITH_TIMEOUT(run.faceShows({1278, 1022}), kSlowMs);
+    // No moving while maximised.
+    QVERIFY(run.session.drag(kOnBody, kOnBody + QPoint(60, 60)));
+    QCOMPARE(run.session.windowGeometry(), screen);
+
+    // The same button, now at the maximised window's corner, restores.
+    QVERIFY(run.session.click(screen.topLeft() + QPoint(screen.width() - kDesign.width(), 0) + maximiseButton));
+    QTRY_COMPARE_WITH_TIMEOUT(run.session.windowGeometry(), normal, kSlowMs);
 }
 
 void TstWindowE2e::transparentPixelDoesNotReachWindow()
@@ -227,7 +262,7 @@ void TstWindowE2e::transparentPixelDoesNotReachWindow()
     QCOMPARE(run.session.windowGeometry(), before);
     const QPoint body = before.topLeft() + kOnBody;
     QVERIFY(run.session.drag(body, body + QPoint(50, -50)));
-    QTRY_COMPARE(run.session.windowGeometry(), before.translated(50, -50));
+    QTRY_COMPARE_WITH_TIMEOUT(run.session.windowGeometry(), before.translated(50, -50), kSlowMs);
 }
 
 QTEST_GUILESS_MAIN(TstWindowE2e)

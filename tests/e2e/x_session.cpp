@@ -220,6 +220,19 @@ bool XSession::key(const QString &keysym) const
     return run(QStringLiteral("xdotool"), {QStringLiteral("key"), keysym});
 }
 
+bool XSession::waitForFocus(int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        QByteArray out;
+        if (run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, &out)
+            && out.trimmed().toULongLong() == m_window)
+            return true;
+        QThread::msleep(kPollMs);
+    }
+    return false;
+}
+
 bool XSession::windowIsAt(const QPoint &pos) const
 {
     QByteArray out;

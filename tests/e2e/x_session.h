@@ -50,7 +50,9 @@ public:
     bool click(const QPoint &pos, int button = 1) const;
     // Presses at from, moves to to in a few steps, releases there.
     bool drag(const QPoint &from, const QPoint &to, int button = 1) const;
-    bool key(const QString &keysym) const; // xdotool key names: "Escape", "ctrl+w"
+    bool key(const QString &keysym) const;
+    // Waits until the program's window has the keyboard focus.
+    bool waitForFocus(int timeoutMs = 20000) const; // xdotool key names: "Escape", "ctrl+w"
     // Whether the window system finds the program's window (or the window
     // manager's frame round it) under the pointer after moving it to pos.
     bool windowIsAt(const QPoint &pos) const;
