@@ -2,6 +2,17 @@
 // optionally a light window manager, the program under test, and a person's
 // hands and eyes through xdotool and screenshots. Everything it starts is
 // stopped when it goes away, also when a test fails half way.
+//
+//   XSession session({QSize(1024, 768), true});   // screen size, openbox
+//   QVERIFY(session.start());
+//   QVERIFY(session.launch(QStringLiteral(RECKONING_BOARD_PATH)));
+//   QVERIFY(session.waitForWindow());
+//   session.click(session.toRoot(QPoint(600, 200)));
+//   QVERIFY(session.waitForExit());
+//
+// RECKONING_BOARD_TEST_FACE=<png file> in launch()'s environment makes the
+// program paint that face in place of its own, so a test knows which pixels
+// are transparent.
 #pragma once
 
 #include <QImage>
