@@ -1,17 +1,57 @@
 #include "board_window.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
-#include <QKeyEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 
 #include "skin_frame.h"
+
+namespace {
+
+constexpr const char *kPointerPicture = ":/pictures/cursor.png";
+constexpr QPoint kPointerHotspot{2, 4};
+constexpr const char *kIconPicture = ":/pictures/start-hand.png";
+// Small enough for any use, large enough for the control buttons and the
+// resize bands to stay apart.
+constexpr QSize kLeastSize{120, 48};
+
+// Where a picture has not landed, the standard pointer and no icon stay.
+void applyPointer(QWidget *window)
+{
+    const QPixmap pointer(QString::fromLatin1(kPointerPicture));
+    if (!pointer.isNull())
+        window->setCursor(QCursor(pointer, kPointerHotspot.x(), kPointerHotspot.y()));
+}
+
+void applyIcon(QWidget *window)
+{
+    const QPixmap picture(QString::fromLatin1(kIconPicture));
+    if (picture.isNull())
+        return;
+    QIcon icon(picture);
+    // Ready-made small and large sizes for the taskbar and the task switcher.
+    for (int side : {16, 32, 48})
+        icon.addPixmap(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    window->setWindowIcon(icon);
+}
+
+} // namespace
 
 BoardWindow::BoardWindow(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(QString());
+    setWindowOpacity(1.0);
+    setMinimumSize(kLeastSize);
+    applyPointer(this);
+    applyIcon(this);
+    // A shortcut, so that Esc closes the window whichever control has focus.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WindowShortcut);
 }
 
 void BoardWindow::centreOnPrimaryScreen()
@@ -22,15 +62,6 @@ void BoardWindow::centreOnPrimaryScreen()
     const QRect area = screen->geometry();
     // C++ division truncates toward zero, as the placement rule asks.
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-}
-
-void BoardWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void BoardWindow::closeEvent(QCloseEvent *event)
@@ -44,4 +75,15 @@ void BoardWindow::resizeEvent(QResizeEvent *event)
     for (SkinFrame *frame : findChildren<SkinFrame *>(QString(), Qt::FindDirectChildrenOnly))
         frame->setGeometry(rect());
     QWidget::resizeEvent(event);
+}
+
+void BoardWindow::showEvent(QShowEvent *event)
+{
+    // The window's pointer holds over every control; only the frame's resize
+    // band shows the system's arrows.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (!control->isWindow() && control->testAttribute(Qt::WA_SetCursor))
+            control->unsetCursor();
+    }
+    QWidget::showEvent(event);
 }

@@ -1,22 +1,286 @@
 #include "skin_frame.h"
 
+#include <QBitmap>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
-SkinFrame::SkinFrame(QWidget *parent) : QWidget(parent)
+#include "frame_button.h"
+
+namespace {
+
+// Lets the real-window tests run the program with a face of known shape
+// before (and independently of) the artwork. Nobody else sets it.
+constexpr const char *kTestFaceVariable = "RECKONING_BOARD_TEST_FACE";
+
+// The pixels whose alpha is not zero.
+QRegion visiblePixels(const QImage &image)
+{
+    QImage mono(image.size(), QImage::Format_MonoLSB);
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    mono.fill(0);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *bits = mono.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                bits[x >> 3] |= uchar(1u << (x & 7));
+        }
+    }
+    return QRegion(QBitmap::fromImage(mono));
+}
+
+Qt::CursorShape resizeShape(Qt::Edges edges)
+{
+    if (edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge))
+        return Qt::SizeFDiagCursor;
+    if (edges == (Qt::TopEdge | Qt::RightEdge) || edges == (Qt::BottomEdge | Qt::LeftEdge))
+        return Qt::SizeBDiagCursor;
+    if (edges & (Qt::LeftEdge | Qt::RightEdge))
+        return Qt::SizeHorCursor;
+    return Qt::SizeVerCursor;
+}
+
+} // namespace
+
+FrameHit frameZoneAt(const QSize &windowSize, const QPoint &pos)
+{
+    const int band = SkinFrame::kResizeBand;
+    Qt::Edges edges;
+    if (pos.x() < band)
+        edges |= Qt::LeftEdge;
+    else if (pos.x() >= windowSize.width() - band)
+        edges |= Qt::RightEdge;
+    if (pos.y() < band)
+        edges |= Qt::TopEdge;
+    else if (pos.y() >= windowSize.height() - band)
+        edges |= Qt::BottomEdge;
+    if (edges)
+        return {FrameZone::Resize, edges};
+    if (pos.y() < SkinFrame::kTitleBand)
+        return {FrameZone::TitleBand, {}};
+    return {FrameZone::Body, {}};
+}
+
+SkinFrame::SkinFrame(QWidget *parent)
+    : QWidget(parent),
+      m_minimise(new FrameButton(QStringLiteral("minimise"), QStringLiteral("最小化"), this)),
+      m_maximise(new FrameButton(QStringLiteral("maximise"), QStringLiteral("最大化"), this)),
+      m_close(new FrameButton(QStringLiteral("close"), QStringLiteral("关闭"), this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true); // the resize arrows follow the pointer
+
+    connect(m_minimise, &FrameButton::clicked, this, [this] { window()->showMinimized(); });
+    connect(m_maximise, &FrameButton::clicked, this, &SkinFrame::toggleMaximised);
+    connect(m_close, &FrameButton::clicked, this, [this] { window()->close(); });
+
+    // Every control shown, hidden, moved or resized changes what is clickable.
+    if (QWidget *owner = parentWidget()) {
+        owner->installEventFilter(this);
+        for (QObject *sibling : owner->children()) {
+            if (sibling != this)
+                sibling->installEventFilter(this);
+        }
+    }
+    layoutButtons();
 }
 
 void SkinFrame::setBackgroundPicture(const QString &path)
 {
     m_resource = path;
-    m_face = QImage(path);
+    const QString testFace = qEnvironmentVariable(kTestFaceVariable);
+    setFaceImage(QImage(testFace.isEmpty() ? path : testFace));
+}
+
+void SkinFrame::setFaceImage(const QImage &face)
+{
+    m_face = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_scaled = {};
+    updateInputRegion();
     update();
+}
+
+const SkinFrame::ScaledFace &SkinFrame::scaledFace()
+{
+    const QSize target = size() - QSize(2, 2);
+    if (m_scaled[0].size == target)
+        return m_scaled[0];
+    std::swap(m_scaled[0], m_scaled[1]);
+    if (m_scaled[0].size == target)
+        return m_scaled[0];
+
+    ScaledFace &entry = m_scaled[0];
+    entry.size = target;
+    entry.image = QImage();
+    entry.region = QRegion();
+    if (!m_face.isNull() && !target.isEmpty()) {
+        entry.image = target == m_face.size()
+            ? m_face
+            : m_face.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        entry.region = visiblePixels(entry.image).translated(1, 1);
+    }
+    return entry;
+}
+
+void SkinFrame::updateInputRegion()
+{
+    QWidget *owner = parentWidget();
+    QRegion region = scaledFace().region.translated(pos());
+    for (const FrameButton *button : {m_minimise, m_maximise, m_close})
+        region += button->geometry().translated(pos());
+    if (owner) {
+        for (QObject *child : owner->children()) {
+            auto *control = qobject_cast<QWidget *>(child);
+            if (!control || control == this || control->isWindow()
+                || control->testAttribute(Qt::WA_DontShowOnScreen) || !control->isVisibleTo(owner))
+                continue;
+            region += control->geometry();
+        }
+    }
+    if (region == m_input)
+        return;
+    m_input = region;
+    if (owner && owner->isWindow())
+        owner->setMask(region);
+}
+
+void SkinFrame::layoutButtons()
+{
+    int x = width() - kButtonsRight;
+    for (FrameButton *button : {m_close, m_maximise, m_minimise}) {
+        x -= FrameButton::kSide;
+        button->setGeometry(x, kButtonsTop, FrameButton::kSide, FrameButton::kSide);
+    }
+}
+
+void SkinFrame::followWindowState()
+{
+    if (window()->isMaximized())
+        m_maximise->setPictureSet(QStringLiteral("restore"), QStringLiteral("还原"));
+    else
+        m_maximise->setPictureSet(QStringLiteral("maximise"), QStringLiteral("最大化"));
+    unsetCursor();
+}
+
+void SkinFrame::toggleMaximised()
+{
+    // The window system carries these out in its own time; the pictures
+    // follow the state change it reports.
+    QWidget *w = window();
+    if (w->isMinimized() || w->isMaximized())
+        w->showNormal();
+    else
+        w->showMaximized();
 }
 
 void SkinFrame::paintEvent(QPaintEvent *)
 {
+    const ScaledFace &face = m_scaled[0];
+    if (face.image.isNull())
+        return;
     QPainter painter(this);
-    if (!m_face.isNull())
-        painter.drawImage(rect().adjusted(1, 1, -1, -1), m_face);
+    painter.drawImage(QPoint(1, 1), face.image);
+}
+
+void SkinFrame::resizeEvent(QResizeEvent *event)
+{
+    layoutButtons();
+    updateInputRegion();
+    QWidget::resizeEvent(event);
+}
+
+void SkinFrame::showEvent(QShowEvent *event)
+{
+    followWindowState();
+    updateInputRegion();
+    QWidget::showEvent(event);
+}
+
+void SkinFrame::mousePressEvent(QMouseEvent *event)
+{
+    QWidget *w = window();
+    if (event->button() != Qt::LeftButton || w->isMaximized())
+        return;
+    const FrameHit hit = frameZoneAt(w->size(), mapTo(w, event->position().toPoint()));
+    QWindow *handle = w->windowHandle();
+    const bool started = handle
+        && (hit.zone == FrameZone::Resize ? handle->startSystemResize(hit.edges) : handle->startSystemMove());
+    // Without a window manager (or with one that cannot) follow the pointer
+    // ourselves.
+    m_drag.active = !started;
+    m_drag.edges = hit.edges;
+    m_drag.pressGlobal = event->globalPosition().toPoint();
+    m_drag.startGeometry = w->geometry();
+}
+
+void SkinFrame::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_drag.active) {
+        dragTo(event->globalPosition().toPoint());
+        return;
+    }
+    QWidget *w = window();
+    const FrameHit hit = frameZoneAt(w->size(), mapTo(w, event->position().toPoint()));
+    if (hit.zone == FrameZone::Resize && !w->isMaximized())
+        setCursor(resizeShape(hit.edges));
+    else
+        unsetCursor(); // the window's own pointer
+}
+
+void SkinFrame::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_drag.active)
+        dragTo(event->globalPosition().toPoint());
+    m_drag = {};
+}
+
+void SkinFrame::dragTo(const QPoint &globalPos)
+{
+    QWidget *w = window();
+    const QPoint delta = globalPos - m_drag.pressGlobal;
+    const QRect start = m_drag.startGeometry;
+    if (!m_drag.edges) {
+        w->move(start.topLeft() + delta);
+        return;
+    }
+    const QSize least = w->minimumSize();
+    QRect r = start;
+    if (m_drag.edges & Qt::LeftEdge)
+        r.setLeft(std::min(start.left() + delta.x(), start.right() + 1 - least.width()));
+    if (m_drag.edges & Qt::RightEdge)
+        r.setRight(std::max(start.right() + delta.x(), start.left() + least.width() - 1));
+    if (m_drag.edges & Qt::TopEdge)
+        r.setTop(std::min(start.top() + delta.y(), start.bottom() + 1 - least.height()));
+    if (m_drag.edges & Qt::BottomEdge)
+        r.setBottom(std::max(start.bottom() + delta.y(), start.top() + least.height() - 1));
+    w->setGeometry(r);
+}
+
+bool SkinFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (child != this)
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::WindowStateChange) {
+            followWindowState();
+        }
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        updateInputRegion();
+        break;
+    default:
+        break;
+    }
+    return false;
 }

@@ -1,24 +1,93 @@
 // The frame: paints the face picture over the whole window, inset by one
-// pixel, and carries the window's control buttons.
+// pixel, makes the face's fully transparent pixels neither drawn nor
+// clickable, moves and resizes the window by the mouse, and carries the
+// window's control buttons.
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
+
+#include <array>
+
+class FrameButton;
+
+enum class FrameZone { Resize, TitleBand, Body };
+
+struct FrameHit {
+    FrameZone zone;
+    Qt::Edges edges; // set only for FrameZone::Resize
+};
+
+// Sorts a point of a window of the given size into the zone it falls in.
+FrameHit frameZoneAt(const QSize &windowSize, const QPoint &pos);
 
 class SkinFrame : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString BackgroundPicture READ backgroundPicture WRITE setBackgroundPicture)
 
 public:
+    static constexpr int kResizeBand = 5;
+    static constexpr int kTitleBand = 30;
+    static constexpr int kButtonsTop = 6;
+    static constexpr int kButtonsRight = 6;
+
     explicit SkinFrame(QWidget *parent = nullptr);
 
     QString backgroundPicture() const { return m_resource; }
     void setBackgroundPicture(const QString &path);
 
+    // Replaces the face with an image; the tests give the frame faces of a
+    // known shape this way.
+    void setFaceImage(const QImage &face);
+
+    // The part of the window that is drawn and takes the mouse: the face's
+    // non-transparent pixels and every shown control. Also the window's mask.
+    QRegion inputRegion() const { return m_input; }
+
+    FrameButton *minimiseButton() const { return m_minimise; }
+    FrameButton *maximiseButton() const { return m_maximise; }
+    FrameButton *closeButton() const { return m_close; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The face stretched to one size and the region of its visible pixels.
+    struct ScaledFace {
+        QSize size;
+        QImage image;
+        QRegion region;
+    };
+
+    const ScaledFace &scaledFace();
+    void updateInputRegion();
+    void layoutButtons();
+    void followWindowState();
+    void toggleMaximised();
+    void dragTo(const QPoint &globalPos);
+
     QString m_resource;
     QImage m_face;
+    // The two latest sizes: enough for maximise and restore without rescaling.
+    std::array<ScaledFace, 2> m_scaled;
+    QRegion m_input;
+
+    FrameButton *m_minimise;
+    FrameButton *m_maximise;
+    FrameButton *m_close;
+
+    // A move or resize we carry out ourselves where the window system won't.
+    struct Drag {
+        bool active = false;
+        Qt::Edges edges;
+        QPoint pressGlobal;
+        QRect startGeometry;
+    } m_drag;
 };

@@ -1,0 +1,307 @@
+#include "x_session.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPollMs = 50;
+
+// Children die with the test process, even when it is killed.
+void dieWithParent(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+QMap<QString, QString> shellValues(const QByteArray &text)
+{
+    QMap<QString, QString> values;
+    for (const QByteArray &line : text.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            values.insert(QString::fromLatin1(line.left(eq)), QString::fromLatin1(line.mid(eq + 1)));
+    }
+    return values;
+}
+
+} // namespace
+
+XSession::XSession(const Options &options) : m_options(options) {}
+
+XSession::XSession() : XSession(Options{}) {}
+
+XSession::~XSession()
+{
+    stop(m_program);
+    stop(m_windowManager);
+    stop(m_server);
+}
+
+void XSession::stop(std::unique_ptr<QProcess> &process)
+{
+    if (!process)
+        return;
+    if (process->state() != QProcess::NotRunning) {
+        process->terminate();
+        if (!process->waitForFinished(2000)) {
+            process->kill();
+            process->waitForFinished(2000);
+        }
+    }
+    process.reset();
+}
+
+bool XSession::start()
+{
+    if (!m_runtimeDir.isValid()) {
+        m_error = QStringLiteral("cannot make a runtime folder");
+        return false;
+    }
+    m_server = std::make_unique<QProcess>();
+    dieWithParent(*m_server);
+    // -displayfd: the server picks a free display itself and names it once
+    // it accepts connections, so parallel tests never collide.
+    const QString screen = QStringLiteral("%1x%2x24").arg(m_options.screen.width()).arg(m_options.screen.height());
+    m_server->start(QStringLiteral("Xvfb"),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                     screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!m_server->waitForStarted(5000)) {
+        m_error = QStringLiteral("cannot start Xvfb: ") + m_server->errorString();
+        return false;
+    }
+    QByteArray number;
+    const QDeadlineTimer deadline(10000);
+    while (!number.contains('\n') && !deadline.hasExpired()) {
+        m_server->waitForReadyRead(int(deadline.remainingTime()));
+        number += m_server->readAllStandardOutput();
+        if (m_server->state() == QProcess::NotRunning)
+            break;
+    }
+    if (!number.contains('\n')) {
+        m_error = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_server->readAllStandardError());
+        return false;
+    }
+    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    return !m_options.windowManager || startWindowManager();
+}
+
+bool XSession::startWindowManager()
+{
+    m_windowManager = std::make_unique<QProcess>();
+    dieWithParent(*m_windowManager);
+    m_windowManager->setProcessEnvironment(toolEnvironment());
+    m_windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!m_windowManager->waitForStarted(5000)) {
+        m_error = QStringLiteral("cannot start openbox (is the package installed?): ") + m_windowManager->errorString();
+        return false;
+    }
+    // Ready once it announces itself on the root window.
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        QByteArray out;
+        if (run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, &out)
+            && out.contains("window id"))
+            return true;
+        QThread::msleep(kPollMs);
+    }
+    m_error = QStringLiteral("openbox did not take the screen");
+    return false;
+}
+
+QProcessEnvironment XSession::toolEnvironment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XAUTHORITY", "QT_QPA_PLATFORM",
+                             "SESSION_MANAGER", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
+    return env;
+}
+
+bool XSession::run(const QString &tool, const QStringList &arguments, QByteArray *out, int timeoutMs) const
+{
+    QProcess process;
+    dieWithParent(process);
+    process.setProcessEnvironment(toolEnvironment());
+    process.start(tool, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    if (out)
+        *out = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool XSession::launch(const QString &program, const QProcessEnvironment &extra)
+{
+    m_program = std::make_unique<QProcess>();
+    dieWithParent(*m_program);
+    QProcessEnvironment env = toolEnvironment();
+    for (const QString &name : extra.keys())
+        env.insert(name, extra.value(name));
+    m_program->setProcessEnvironment(env);
+    m_program->setStandardOutputFile(QProcess::nullDevice());
+    m_program->start(program, {});
+    if (!m_program->waitForStarted(5000)) {
+        m_error = QStringLiteral("cannot start %1: %2").arg(program, m_program->errorString());
+        return false;
+    }
+    return true;
+}
+
+quint64 XSession::waitForWindow(int timeoutMs)
+{
+    const QString pid = QString::number(m_program ? m_program->processId() : 0);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired() && programRunning()) {
+        QByteArray out;
+        if (run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"), pid},
+                &out)) {
+            m_window = out.trimmed().split('\n').constFirst().toULongLong();
+            if (m_window)
+                return m_window;
+        }
+        QThread::msleep(kPollMs);
+    }
+    return 0;
+}
+
+QRect XSession::windowGeometry() const
+{
+    QByteArray out;
+    if (!m_window
+        || !run(QStringLiteral("xdotool"),
+                {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(m_window)}, &out))
+        return {};
+    const auto values = shellValues(out);
+    return QRect(values.value(QStringLiteral("X")).toInt(), values.value(QStringLiteral("Y")).toInt(),
+                 values.value(QStringLiteral("WIDTH")).toInt(), values.value(QStringLiteral("HEIGHT")).toInt());
+}
+
+bool XSession::mouseMove(const QPoint &pos) const
+{
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QString::number(pos.x()), QString::number(pos.y())});
+}
+
+bool XSession::click(const QPoint &pos, int button) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(pos.x()),
+                                           QString::number(pos.y()), QStringLiteral("click"), QString::number(button)});
+}
+
+bool XSession::drag(const QPoint &from, const QPoint &to, int button) const
+{
+    // Pauses as a hand makes them: a window manager's move loop begins only
+    // after the program has handed the press over to it.
+    QStringList args{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                     QStringLiteral("mousedown"), QString::number(button), QStringLiteral("sleep"),
+                     QStringLiteral("0.3")};
+    constexpr int kSteps = 5;
+    for (int i = 1; i <= kSteps; ++i) {
+        const QPoint p = from + (to - from) * i / kSteps;
+        args << QStringLiteral("mousemove") << QString::number(p.x()) << QString::number(p.y())
+             << QStringLiteral("sleep") << QStringLiteral("0.05");
+    }
+    args << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup") << QString::number(button);
+    return run(QStringLiteral("xdotool"), args);
+}
+
+bool XSession::key(const QString &keysym) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("key"), keysym});
+}
+
+bool XSession::waitForFocus(int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        QByteArray out;
+        if (run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, &out)
+            && out.trimmed().toULongLong() == m_window)
+            return true;
+        QThread::msleep(kPollMs);
+    }
+    return false;
+}
+
+bool XSession::windowIsAt(const QPoint &pos) const
+{
+    QByteArray out;
+    if (!m_window
+        || !run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(pos.x()),
+                                            QString::number(pos.y()), QStringLiteral("getmouselocation"),
+                                            QStringLiteral("--shell")},
+                &out))
+        return false;
+    const quint64 under = shellValues(out).value(QStringLiteral("WINDOW")).toULongLong();
+    return under == m_window || under == topLevelOf(m_window);
+}
+
+quint64 XSession::topLevelOf(quint64 window) const
+{
+    // Climb to the child of the root: a window manager's frame, or the
+    // window itself where there is none.
+    for (int depth = 0; depth < 8; ++depth) {
+        QByteArray out;
+        if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), QString::number(window)},
+                 &out))
+            return 0;
+        quint64 root = 0;
+        quint64 parent = 0;
+        for (const QByteArray &line : out.split('\n')) {
+            const QString t = QString::fromLatin1(line.trimmed());
+            const quint64 id = t.section(QLatin1Char(' '), 3, 3).toULongLong(nullptr, 0);
+            if (t.startsWith(QLatin1String("Root window id:")))
+                root = id;
+            else if (t.startsWith(QLatin1String("Parent window id:")))
+                parent = id;
+        }
+        if (!parent || parent == root)
+            return window;
+        window = parent;
+    }
+    return 0;
+}
+
+QImage XSession::screenshot() const
+{
+    QByteArray png;
+    if (!run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")},
+             &png))
+        return {};
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+bool XSession::waitForExit(int timeoutMs)
+{
+    return m_program && (m_program->state() == QProcess::NotRunning || m_program->waitForFinished(timeoutMs));
+}
+
+bool XSession::programRunning() const
+{
+    return m_program && m_program->state() != QProcess::NotRunning;
+}
+
+int XSession::exitCode() const
+{
+    return m_program ? m_program->exitCode() : -1;
+}
+
+QProcess::ExitStatus XSession::exitStatus() const
+{
+    return m_program ? m_program->exitStatus() : QProcess::CrashExit;
+}
+
+QByteArray XSession::programErrors() const
+{
+    return m_program ? m_program->readAllStandardError() : QByteArray();
+}
