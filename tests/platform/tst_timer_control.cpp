@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 #include "timer_control.h"
 
 namespace {
@@ -63,30 +65,38 @@ void TestTimerControl::firstTickOnePeriodAfterTheWrite()
     QVERIFY2(firstTickAt >= 40, qPrintable(QString::number(firstTickAt)));
 }
 
+// The period is rewritten from a witness's own slot, so the moment of the
+// write is fixed against the timer's due time even on a busy machine: Qt
+// fires timers that are due together in the order they fell due.
 void TestTimerControl::differentValueRestarts()
 {
     TimerControl timer;
     QSignalSpy ticks(&timer, &TimerControl::Tick);
     timer.setPeriod(100);
-    Witness rewrite(60);
-    QTRY_COMPARE(rewrite.fired.count(), 1);
-    QCOMPARE(ticks.count(), 0);
 
-    // Restarted: the first tick comes a whole new period after this write,
-    // after a witness of 150 ms, not at the old timer's 100 ms mark.
+    // At 60 ms the period changes: the timer starts over, so its first tick
+    // comes a whole new period later, after a 150 ms witness started with
+    // it, not at the old timer's 100 ms mark.
     QElapsedTimer clock;
-    clock.start();
-    timer.setPeriod(200);
-    Witness after(150);
+    int ticksAtRewrite = -1;
+    std::unique_ptr<Witness> after;
+    Witness rewrite(60);
+    connect(&rewrite.timer, &QTimer::timeout, this, [&] {
+        ticksAtRewrite = int(ticks.count());
+        clock.start();
+        timer.setPeriod(200);
+        after = std::make_unique<Witness>(150);
+    });
     qint64 tickAt = -1;
     bool witnessFirst = false;
     connect(&timer, &TimerControl::Tick, this, [&] {
         if (tickAt < 0) {
             tickAt = clock.elapsed();
-            witnessFirst = after.fired.count() == 1;
+            witnessFirst = after && after->fired.count() == 1;
         }
     });
     QTRY_VERIFY(ticks.count() >= 1);
+    QCOMPARE(ticksAtRewrite, 0);
     QVERIFY(witnessFirst);
     QVERIFY2(tickAt >= 200, qPrintable(QString::number(tickAt)));
 }
@@ -96,17 +106,20 @@ void TestTimerControl::sameValueKeepsThePhase()
     TimerControl timer;
     QSignalSpy ticks(&timer, &TimerControl::Tick);
     timer.setPeriod(100);
-    Witness rewrite(60);
-    QTRY_COMPARE(rewrite.fired.count(), 1);
 
-    // Not restarted: the tick due at 100 ms comes before a witness that
-    // would stand beside a restarted timer.
-    timer.setPeriod(100);
-    Witness restarted(100);
+    // Rewritten at 60 ms with its own value: not restarted, so the tick due
+    // at 100 ms comes before a witness that a restarted timer would tick
+    // beside (at 160 ms).
+    std::unique_ptr<Witness> restarted;
+    Witness rewrite(60);
+    connect(&rewrite.timer, &QTimer::timeout, this, [&] {
+        timer.setPeriod(100);
+        restarted = std::make_unique<Witness>(100);
+    });
     bool tickFirst = false;
     connect(&timer, &TimerControl::Tick, this, [&] {
         if (ticks.count() == 1)
-            tickFirst = restarted.fired.count() == 0;
+            tickFirst = restarted && restarted->fired.count() == 0;
     });
     QTRY_VERIFY(ticks.count() >= 1);
     QVERIFY(tickFirst);
