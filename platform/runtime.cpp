@@ -47,20 +47,22 @@ void runCleanup()
         r.cleanup();
 }
 
-// Without a display Qt aborts with a long message; say it in one line.
-void requireDisplay()
+// Chooses the display the window opens on. A frameless window cannot place
+// itself on Qt's Wayland backend, so on a Wayland desktop the window goes to
+// the X server beside it (XWayland) whenever there is one. Without any
+// display Qt would abort with a long message; say it in one line instead.
+void chooseDisplay()
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (x11 && (platform.isEmpty() || platform.startsWith("wayland"))) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
         return;
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            return;
+    }
+    if (platform.isEmpty() && !x11 && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fprintf(stderr, "reckoning-board: no display to open the window on (DISPLAY is not set)\n");
         std::exit(1);
     }
-    // A frameless window cannot place itself on Qt's Wayland backend; the X
-    // server beside it (XWayland) can.
-    qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 void mapFontFamilies()
@@ -134,7 +136,7 @@ void InitRuntime()
     Runtime &r = rt();
     std::atexit(runCleanup);
     if (!QCoreApplication::instance()) {
-        requireDisplay();
+        chooseDisplay();
         static int argc = 1;
         static char arg0[] = "reckoning-board";
         static char *argv[] = {arg0, nullptr};
