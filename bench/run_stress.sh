@@ -6,7 +6,7 @@
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-120}
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/../scripts/xvfb_session.sh"
 
 "$build/app/reckoning-board" 2>/dev/null &
 pid=$!

@@ -8,7 +8,7 @@
 #   bench/run_walk.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/../scripts/xvfb_session.sh"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 walk_cpu() {

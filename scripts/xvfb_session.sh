@@ -1,4 +1,4 @@
-# Sourced by the benchmark scripts: an Xvfb of our own, stopped on exit, and
+# Sourced by the screenshot and benchmark scripts: an Xvfb of our own, stopped on exit, and
 # mouse helpers in window coordinates (the window stands centred on the
 # 1280 x 1024 screen at 315, 66).
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/bench-display.$$ 2>/dev/null &
