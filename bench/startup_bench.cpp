@@ -2,7 +2,8 @@
 // the X display this harness runs on:
 //   - launch to the first painted frame (the first pixel of the window's
 //     place on screen that differs from the empty screen),
-//   - launch to exit when the harness presses Esc as soon as it has painted,
+//   - launch to exit when the harness clicks the window and presses Esc as
+//     soon as it has painted,
 //   - peak resident memory (VmHWM) just before the close.
 // Runs are interleaved so both programs see the same machine.
 //   startup_bench BOARD MINIMAL [runs]
@@ -67,7 +68,14 @@ Sample runOnce(const QString &program, QScreen *screen)
     }
     sample.paintMs = clock.nsecsElapsed() / 1e6;
     sample.peakMiB = peakMiB(process.processId());
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    // A click makes the window active (there is no window manager to do it),
+    // then Esc asks it to close. Both programs get the same two events; the
+    // click lands on the board's "阴历" caption, which does nothing.
+    const QPoint caption = area.topLeft() + QPoint(608, 570);
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(caption.x()), QString::number(caption.y()),
+                       QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.05"),
+                       QStringLiteral("key"), QStringLiteral("Escape")});
     if (!process.waitForFinished(10000))
         qFatal("%s did not close on Esc", qPrintable(program));
     sample.exitMs = clock.nsecsElapsed() / 1e6;

@@ -99,14 +99,14 @@ void GlowLabel::setCaption(const QString &caption)
 {
     // The text lives on QLabel so that screen readers read it.
     setText(caption);
-    renderCaption();
+    invalidate();
     repaint();
 }
 
 void GlowLabel::setTextColor(const QColor &color)
 {
     m_textColor = color;
-    renderCaption();
+    invalidate();
     update();
 }
 
@@ -116,13 +116,13 @@ void GlowLabel::setFontPixelSize(int px)
 {
     QFont f = font();
     f.setPixelSize(px);
-    setFont(f); // re-rendered on the FontChange that follows
+    setFont(f); // rebuilt after the FontChange that follows
 }
 
 void GlowLabel::setGlow(bool on)
 {
     m_glow = on;
-    renderCaption();
+    invalidate();
     update();
 }
 
@@ -135,21 +135,21 @@ void GlowLabel::setMouseThrough(bool on)
 void GlowLabel::setLineSpacing(int px)
 {
     m_lineSpacing = px;
-    renderCaption();
+    invalidate();
     update();
 }
 
 void GlowLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    renderCaption();
+    invalidate();
 }
 
 void GlowLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        renderCaption();
+        invalidate();
 }
 
 // A label that does not let the mouse through takes it and does nothing
@@ -158,8 +158,17 @@ void GlowLabel::mousePressEvent(QMouseEvent *event) { event->accept(); }
 void GlowLabel::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
 void GlowLabel::mouseDoubleClickEvent(QMouseEvent *event) { event->accept(); }
 
+// The look is built when it is next painted, not on every setting: the
+// start-up settings of a label build it once, not once each.
+void GlowLabel::invalidate()
+{
+    m_rendered = QImage();
+    m_stale = true;
+}
+
 void GlowLabel::renderCaption()
 {
+    m_stale = false;
     m_rendered = QImage();
     if (text().isEmpty() || width() <= 0 || height() <= 0)
         return;
@@ -205,6 +214,8 @@ void GlowLabel::drawGlow(QImage &target) const
 
 void GlowLabel::paintEvent(QPaintEvent *)
 {
+    if (m_stale)
+        renderCaption();
     if (m_rendered.isNull())
         return;
     QPainter painter(this);

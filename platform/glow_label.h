@@ -45,6 +45,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void invalidate();
     void renderCaption();
     void drawText(QPainter &painter, const QColor &color) const;
     void drawGlow(QImage &target) const;
@@ -56,4 +57,5 @@ private:
     // The whole label as drawn; rebuilt whenever what it shows changes, so
     // that painting (every 200 ms during a walk) is one blit.
     QImage m_rendered;
+    bool m_stale = true;
 };

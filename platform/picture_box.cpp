@@ -31,8 +31,8 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 void PictureBox::setPicture(const QByteArray &png)
 {
     m_bytes = png;
-    m_image = png.isEmpty() ? QImage() : QImage::fromData(png, "PNG");
-    compose();
+    m_image = QImage();
+    invalidate();
     repaint();
 }
 
@@ -45,7 +45,7 @@ void PictureBox::setPictureResource(const QString &path)
 void PictureBox::setDisplayMode(int mode)
 {
     m_displayMode = mode;
-    compose();
+    invalidate();
     update();
 }
 
@@ -64,14 +64,26 @@ void PictureBox::setOpacity(int value)
 void PictureBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    compose();
+    invalidate();
+}
+
+// The look is built when it is first painted, not on every setting: a box
+// that stays hidden (the ring until the first reading) never decodes its
+// picture, and the start-up settings build it once, not once each.
+void PictureBox::invalidate()
+{
+    m_composed = QImage();
+    m_stale = true;
 }
 
 void PictureBox::compose()
 {
+    m_stale = false;
     m_composed = QImage();
     if (width() <= 0 || height() <= 0)
         return;
+    if (m_image.isNull() && !m_bytes.isEmpty())
+        m_image = QImage::fromData(m_bytes, "PNG");
     const qreal ratio = devicePixelRatioF();
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -109,6 +121,8 @@ void PictureBox::drawPicture(QPainter &painter) const
 // opacity 0 must not flash its grey panel before the picture fades in.
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    if (m_stale)
+        compose();
     if (m_composed.isNull())
         return;
     QPainter painter(this);

@@ -38,6 +38,7 @@ protected:
 
 private:
     int drawnAlpha() const;
+    void invalidate();
     void compose();
     void drawSkin(QPainter &painter) const;
     void drawPicture(QPainter &painter) const;
@@ -50,4 +51,5 @@ private:
     // Skin and picture together, at the box's size: the opacity then fades
     // the box as one piece and painting is a single blit.
     QImage m_composed;
+    bool m_stale = true;
 };

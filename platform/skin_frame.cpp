@@ -126,19 +126,27 @@ const SkinFrame::ScaledFace &SkinFrame::scaledFace()
 
 void SkinFrame::updateInputRegion()
 {
+    // Until the frame is shown nothing can be clicked; the many place and
+    // size settings of start-up then cost one region, made as it shows.
+    if (!isVisible())
+        return;
     QWidget *owner = parentWidget();
-    QRegion region = scaledFace().region.translated(pos());
+    // The few control rectangles first, then one union with the face's
+    // many-rectangle region.
+    QRegion controls;
     for (const FrameButton *button : {m_minimise, m_maximise, m_close})
-        region += button->geometry().translated(pos());
+        controls += button->geometry();
+    controls.translate(pos());
     if (owner) {
         for (QObject *child : owner->children()) {
             auto *control = qobject_cast<QWidget *>(child);
             if (!control || control == this || control->isWindow()
                 || control->testAttribute(Qt::WA_DontShowOnScreen) || !control->isVisibleTo(owner))
                 continue;
-            region += control->geometry();
+            controls += control->geometry();
         }
     }
+    const QRegion region = scaledFace().region.translated(pos()) | controls;
     if (region == m_input)
         return;
     m_input = region;
