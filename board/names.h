@@ -14,7 +14,6 @@ inline constexpr const char *kPalaceLabels[12] = {
 };
 inline constexpr const char *kHeaderLabel = "标签EX13";
 inline constexpr const char *kVerseLabel = "标签EX14";
-inline constexpr const char *kCaptionLabel = "标签EX21";
 
 inline constexpr const char *kSealBox = "图片框EX1";
 inline constexpr const char *kRingBox = "图片框EX8";

@@ -79,10 +79,13 @@ void BoardWindow::resizeEvent(QResizeEvent *event)
 
 void BoardWindow::showEvent(QShowEvent *event)
 {
-    // The window's pointer holds over every control; only the frame's resize
+    // The window's pointer holds over every control, and over the lists'
+    // drop-downs, which are windows of their own; only the frame's resize
     // band shows the system's arrows.
     for (QWidget *control : findChildren<QWidget *>()) {
-        if (!control->isWindow() && control->testAttribute(Qt::WA_SetCursor))
+        if (control->isWindow())
+            control->setCursor(cursor());
+        else if (control->testAttribute(Qt::WA_SetCursor))
             control->unsetCursor();
     }
     QWidget::showEvent(event);

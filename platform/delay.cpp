@@ -2,6 +2,7 @@
 #include "runtime.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -70,6 +71,7 @@ void DelayWithEvents(int ms)
     // A handler that ran past the deadline returns here; what it left
     // pending is dispatched before the wait ends.
     dispatcher->processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
 }
 
 std::int64_t TickCount()

@@ -1,8 +1,9 @@
 #include "picture_box.h"
 
+#include "resources.h"
+
 #include <QPainter>
 #include <QPixmap>
-#include <QResource>
 #include <qdrawutil.h>
 
 namespace {
@@ -11,15 +12,6 @@ const QString kSkinPath = QStringLiteral(":/skins/picture-box.png");
 constexpr int kSkinMargin = 1;
 const QMargins kSkinMargins(kSkinMargin, kSkinMargin, kSkinMargin, kSkinMargin);
 
-QByteArray resourceBytes(const QString &path)
-{
-    const QResource resource(path);
-    if (!resource.isValid())
-        return QByteArray();
-    if (resource.compressionAlgorithm() != QResource::NoCompression)
-        return resource.uncompressedData();
-    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
-}
 
 } // namespace
 

@@ -1,12 +1,13 @@
 #include "picture_button.h"
 
+#include "resources.h"
+
 #include <QCursor>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QResource>
 #include <qdrawutil.h>
 
 namespace {
@@ -20,15 +21,6 @@ const QMargins kSkinMargins(kSkinMargin, kSkinMargin, kSkinMargin, kSkinMargin);
 // Between the picture and the caption beneath it.
 constexpr int kCaptionGap = 3;
 
-QByteArray resourceBytes(const QString &path)
-{
-    const QResource resource(path);
-    if (!resource.isValid())
-        return QByteArray();
-    if (resource.compressionAlgorithm() != QResource::NoCompression)
-        return resource.uncompressedData();
-    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
-}
 
 } // namespace
 

@@ -4,12 +4,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QMetaMethod>
 #include <QPointer>
-#include <QResource>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +15,7 @@
 #include "board_window.h"
 #include "control_loader.h"
 #include "drop_list.h"
+#include "resources.h"
 
 namespace {
 
@@ -145,13 +144,12 @@ void InitRuntime()
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     mapFontFamilies();
 
-    QFile file(QString::fromLatin1(kDescriptionPath));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "reckoning-board: cannot read the window description: %s\n",
-                     qPrintable(file.errorString()));
+    // Read in place: the description is constant data of the program.
+    r.description = resourceInPlace(QString::fromLatin1(kDescriptionPath));
+    if (r.description.isEmpty()) {
+        std::fprintf(stderr, "reckoning-board: the window description %s is missing\n", kDescriptionPath);
         std::exit(1);
     }
-    r.description = file.readAll();
 }
 
 void RegisterGlobalCleanup(void (*cleanup)())
@@ -239,10 +237,11 @@ int AddItem(const char *list, const char *text)
 
 PictureBytes BuiltInPicture(const char *name)
 {
-    const QResource resource(QString::fromUtf8(name));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+    // Only bytes that stay where they are may be handed out.
+    const QByteArray bytes = resourceInPlace(QString::fromUtf8(name));
+    if (bytes.isEmpty())
         return {nullptr, 0};
-    return {resource.data(), std::size_t(resource.size())};
+    return {reinterpret_cast<const unsigned char *>(bytes.constData()), std::size_t(bytes.size())};
 }
 
 #include "runtime.moc"
