@@ -23,7 +23,6 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 void PictureBox::setPicture(const QByteArray &png)
 {
     m_bytes = png;
-    m_image = QImage();
     invalidate();
     repaint();
 }
@@ -74,8 +73,6 @@ void PictureBox::compose()
     m_composed = QImage();
     if (width() <= 0 || height() <= 0)
         return;
-    if (m_image.isNull() && !m_bytes.isEmpty())
-        m_image = QImage::fromData(m_bytes, "PNG");
     const qreal ratio = devicePixelRatioF();
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -97,16 +94,17 @@ void PictureBox::drawSkin(QPainter &painter) const
 
 void PictureBox::drawPicture(QPainter &painter) const
 {
-    if (m_image.isNull())
+    if (m_bytes.isEmpty())
         return;
     // Stretched, aspect not kept, into the panel less its border. A smooth
-    // scale first: the ring is shrunk to less than half its size.
+    // scale first: the ring is shrunk to less than half its size. The decoded
+    // picture is not kept: the box never changes size, and the bytes stay.
     const QRect content = rect().marginsRemoved(kSkinMargins);
-    if (content.isEmpty())
+    const QImage picture = QImage::fromData(m_bytes, "PNG");
+    if (content.isEmpty() || picture.isNull())
         return;
     const QSize pixels = content.size() * painter.device()->devicePixelRatioF();
-    const QImage scaled = m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(content, scaled);
+    painter.drawImage(content, picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 // The opacity fades the whole box, panel included: a ring box shown at

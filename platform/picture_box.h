@@ -45,7 +45,6 @@ private:
 
     QByteArray m_bytes;
     QString m_resource;
-    QImage m_image;
     int m_displayMode = 1;
     int m_opacity = 255;
     // Skin and picture together, at the box's size: the opacity then fades
