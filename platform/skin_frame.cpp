@@ -9,10 +9,6 @@
 
 namespace {
 
-// Lets the real-window tests run the program with a face of known shape
-// before (and independently of) the artwork. Nobody else sets it.
-constexpr const char *kTestFaceVariable = "RECKONING_BOARD_TEST_FACE";
-
 // The pixels whose alpha is not zero.
 QRegion visiblePixels(const QImage &image)
 {
@@ -90,8 +86,7 @@ SkinFrame::SkinFrame(QWidget *parent)
 void SkinFrame::setBackgroundPicture(const QString &path)
 {
     m_resource = path;
-    const QString testFace = qEnvironmentVariable(kTestFaceVariable);
-    setFaceImage(QImage(testFace.isEmpty() ? path : testFace));
+    setFaceImage(QImage(path));
 }
 
 void SkinFrame::setFaceImage(const QImage &face)

@@ -139,14 +139,11 @@ bool XSession::run(const QString &tool, const QStringList &arguments, QByteArray
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-bool XSession::launch(const QString &program, const QProcessEnvironment &extra)
+bool XSession::launch(const QString &program)
 {
     m_program = std::make_unique<QProcess>();
     dieWithParent(*m_program);
-    QProcessEnvironment env = toolEnvironment();
-    for (const QString &name : extra.keys())
-        env.insert(name, extra.value(name));
-    m_program->setProcessEnvironment(env);
+    m_program->setProcessEnvironment(toolEnvironment());
     m_program->setStandardOutputFile(QProcess::nullDevice());
     m_program->start(program, {});
     if (!m_program->waitForStarted(5000)) {

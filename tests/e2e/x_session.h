@@ -9,10 +9,6 @@
 //   QVERIFY(session.waitForWindow());
 //   session.click(session.toRoot(QPoint(600, 200)));
 //   QVERIFY(session.waitForExit());
-//
-// RECKONING_BOARD_TEST_FACE=<png file> in launch()'s environment makes the
-// program paint that face in place of its own, so a test knows which pixels
-// are transparent.
 #pragma once
 
 #include <QImage>
@@ -46,8 +42,8 @@ public:
     QString display() const { return m_display; }
 
     // Starts the program on this display with a clean environment (no D-Bus
-    // session, no Wayland, no QT_QPA_PLATFORM) plus the given variables.
-    bool launch(const QString &program, const QProcessEnvironment &extra = {});
+    // session, no Wayland, no QT_QPA_PLATFORM).
+    bool launch(const QString &program);
     // The program's visible top-level window; 0 if none shows within the time.
     quint64 waitForWindow(int timeoutMs = 15000);
     quint64 window() const { return m_window; }
