@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "frame_button.h"
+#include "resources.h"
 
 namespace {
 
@@ -86,11 +87,16 @@ SkinFrame::SkinFrame(QWidget *parent)
 void SkinFrame::setBackgroundPicture(const QString &path)
 {
     m_resource = path;
-    setFaceImage(QImage(path));
+    m_faceBytes = resourceBytes(path);
+    m_face = QImage();
+    m_scaled = {};
+    updateInputRegion();
+    update();
 }
 
 void SkinFrame::setFaceImage(const QImage &face)
 {
+    m_faceBytes.clear();
     m_face = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_scaled = {};
     updateInputRegion();
@@ -110,10 +116,18 @@ const SkinFrame::ScaledFace &SkinFrame::scaledFace()
     entry.size = target;
     entry.image = QImage();
     entry.region = QRegion();
-    if (!m_face.isNull() && !target.isEmpty()) {
-        entry.image = target == m_face.size()
-            ? m_face
-            : m_face.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage face = m_face;
+    if (face.isNull() && !m_faceBytes.isEmpty()) {
+        face = QImage::fromData(m_faceBytes, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // A window that keeps its size needs only the stretched face; once
+        // it has been resized, the decoded one is kept for the next size.
+        if (m_scaled[1].size.isValid())
+            m_face = face;
+    }
+    if (!face.isNull() && !target.isEmpty()) {
+        entry.image = target == face.size()
+            ? face
+            : face.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         entry.region = visiblePixels(entry.image).translated(1, 1);
     }
     return entry;

@@ -74,7 +74,8 @@ private:
     void dragTo(const QPoint &globalPos);
 
     QString m_resource;
-    QImage m_face;
+    QByteArray m_faceBytes; // the built-in face, read in place
+    QImage m_face;          // decoded: a test face, or after a resize
     // The two latest sizes: enough for maximise and restore without rescaling.
     std::array<ScaledFace, 2> m_scaled;
     QRegion m_input;
