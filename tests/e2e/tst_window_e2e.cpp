@@ -1,7 +1,6 @@
 // The real program in a real X session: where its window opens, how it ends,
 // moving and resizing it with the mouse, and clicks through its transparent
 // parts. Each case runs with no window manager and with openbox.
-#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -10,6 +9,7 @@
 #include "board_layout.h"
 #include "frame_button.h"
 #include "skin_frame.h"
+#include "screen_reading.h"
 #include "x_session.h"
 
 namespace {
@@ -191,36 +191,19 @@ XSession::Options options(bool windowManager, QSize screen = {1280, 1024})
     return o;
 }
 
-// What the lists draw on their boxes (text, arrows): the pixels darker than
-// the given grey. Their skins are translucent, so the face behind shows
-// through and changes the edges of the strokes when it stretches.
-QSet<QPoint> listInk(const QImage &shot, const QPoint &windowPos, int darkerThan)
+// The lists drawn at the same places in both pictures. Their skins are
+// translucent: the face shows through and changes when it stretches.
+bool sameListInk(const QImage &before, const QPoint &placeBefore, const QImage &after, const QPoint &placeAfter)
 {
-    QSet<QPoint> ink;
     const QMap<QString, QRect> places = controlPlaces();
     for (const QString &name : {QStringLiteral("组合框EX1"), QStringLiteral("组合框EX2"), QStringLiteral("组合框EX3"),
                                 QStringLiteral("组合框EX4")}) {
         const QRect box = places.value(name).adjusted(3, 3, -3, -3);
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            for (int x = box.left(); x <= box.right(); ++x) {
-                if (qGray(shot.pixel(windowPos + QPoint(x, y))) < darkerThan)
-                    ink.insert(QPoint(x, y));
-            }
-        }
+        if (darkPixels(before, box.translated(placeBefore), 110).isEmpty()
+            || !sameInk(before, box.translated(placeBefore), after, box.translated(placeAfter)))
+            return false;
     }
-    return ink;
-}
-
-// The lists drawn at the same places in both pictures: the cores of the
-// strokes of each lie within the strokes of the other.
-bool sameListInk(const QImage &before, const QPoint &placeBefore, const QImage &after, const QPoint &placeAfter)
-{
-    constexpr int kCore = 50;
-    constexpr int kStroke = 110;
-    const QSet<QPoint> coreBefore = listInk(before, placeBefore, kCore);
-    const QSet<QPoint> coreAfter = listInk(after, placeAfter, kCore);
-    return !coreBefore.isEmpty() && listInk(after, placeAfter, kStroke).contains(coreBefore)
-        && listInk(before, placeBefore, kStroke).contains(coreAfter);
+    return true;
 }
 
 } // namespace

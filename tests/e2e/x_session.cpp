@@ -153,18 +153,36 @@ bool XSession::launch(const QString &program)
     return true;
 }
 
+QList<quint64> XSession::visibleWindows() const
+{
+    QList<quint64> windows;
+    QByteArray out;
+    // xdotool fails when it finds none.
+    if (!m_program
+        || !run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"), QString::number(m_program->processId())},
+                &out))
+        return windows;
+    for (const QByteArray &line : out.trimmed().split('\n')) {
+        if (const quint64 id = line.toULongLong())
+            windows.append(id);
+    }
+    return windows;
+}
+
+int XSession::visibleWindowCount() const
+{
+    return int(visibleWindows().size());
+}
+
 quint64 XSession::waitForWindow(int timeoutMs)
 {
-    const QString pid = QString::number(m_program ? m_program->processId() : 0);
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired() && programRunning()) {
-        QByteArray out;
-        if (run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                            QStringLiteral("--pid"), pid},
-                &out)) {
-            m_window = out.trimmed().split('\n').constFirst().toULongLong();
-            if (m_window)
-                return m_window;
+        const QList<quint64> windows = visibleWindows();
+        if (!windows.isEmpty()) {
+            m_window = windows.constFirst();
+            return m_window;
         }
         QThread::msleep(kPollMs);
     }
@@ -271,11 +289,15 @@ quint64 XSession::topLevelOf(quint64 window) const
 
 QImage XSession::screenshot() const
 {
-    QByteArray png;
-    if (!run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")},
-             &png))
+    // Raw PPM: lossless like PNG, and far quicker to write and read, so
+    // polling the screen keeps up with what it watches.
+    QByteArray ppm;
+    if (!run(QStringLiteral("import"),
+             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"), QStringLiteral("8"),
+              QStringLiteral("ppm:-")},
+             &ppm))
         return {};
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
 bool XSession::waitForExit(int timeoutMs)

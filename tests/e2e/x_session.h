@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -47,6 +48,9 @@ public:
     // The program's visible top-level window; 0 if none shows within the time.
     quint64 waitForWindow(int timeoutMs = 15000);
     quint64 window() const { return m_window; }
+    // How many windows of the program are shown: its main window, and one
+    // more while a drop-down list is open.
+    int visibleWindowCount() const;
     // The window's place and size in root coordinates (its client area).
     QRect windowGeometry() const;
     // Maps a point of the window to the root.
@@ -82,6 +86,7 @@ public:
 private:
     QProcessEnvironment toolEnvironment() const;
     bool startWindowManager();
+    QList<quint64> visibleWindows() const;
     quint64 topLevelOf(quint64 window) const;
     void stop(std::unique_ptr<QProcess> &process);
 
