@@ -68,7 +68,7 @@ void writeSeal(const QString &dir, int n, const QString &text)
             // half vector towards the viewer
             const float hx = lx, hy = ly, hz = lz + 1.f;
             const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-            const float spec = std::pow(clamp01((nx * hx + ny * hy + nz * hz) / (len * hl)), 40.f);
+            const float specular = std::pow(clamp01((nx * hx + ny * hy + nz * hz) / (len * hl)), 40.f);
             const float depth = inner(x, y);
             const float rowTop = float(y % (S / 2)) / float(S / 2);       // gloss on the upper part of a row
             const float sheen = 0.22f * (1.f - smoothstep(0.25f, 0.55f, rowTop));
@@ -79,10 +79,10 @@ void writeSeal(const QString &dir, int n, const QString &text)
             r += edge * 0.35f;
             gC += edge * 0.55f;
             b += edge * 0.4f;
-            r = clamp01(r + spec);
-            gC = clamp01(gC + spec);
-            b = clamp01(b + spec);
-            const float alpha = m * clamp01(0.88f + 0.12f * diffuse + spec);
+            r = clamp01(r + specular);
+            gC = clamp01(gC + specular);
+            b = clamp01(b + specular);
+            const float alpha = m * clamp01(0.88f + 0.12f * diffuse + specular);
             c.over(x, y, rgba(QColor::fromRgbF(r, gC, clamp01(b)), alpha));
         }
     }

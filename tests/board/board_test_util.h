@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#include <optional>
 #include <vector>
 
 #include "board.h"
@@ -64,14 +65,13 @@ inline QString delay(int ms)
     return QStringLiteral("delay %1").arg(ms);
 }
 
-// The text converted from UTF-8 to GBK, without a closing NUL; empty with
-// `ok` false if iconv cannot convert it.
-inline QByteArray toGbk(const char *text, bool *ok)
+// The text converted from UTF-8 to GBK, without a closing NUL; nothing if
+// some character has no GBK form.
+inline std::optional<QByteArray> toGbk(const char *text)
 {
-    *ok = false;
     iconv_t cd = iconv_open("GBK", "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1))
-        return {};
+        return std::nullopt;
     QByteArray in(text);
     QByteArray out(in.size() * 2 + 8, '\0');
     char *src = in.data();
@@ -81,9 +81,8 @@ inline QByteArray toGbk(const char *text, bool *ok)
     const size_t done = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
     iconv_close(cd);
     if (done == size_t(-1) || srcLeft != 0)
-        return {};
-    *ok = true;
-    out.truncate(out.size() - int(dstLeft));
+        return std::nullopt;
+    out.truncate(out.size() - qsizetype(dstLeft));
     return out;
 }
 

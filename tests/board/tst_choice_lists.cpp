@@ -1,7 +1,6 @@
 // The four choice lists: what filling them adds, and what a pick stores.
 #include <QtTest>
 
-#include <iconv.h>
 
 #include <optional>
 #include <string>
@@ -9,31 +8,13 @@
 
 #include "board.h"
 #include "names.h"
+#include "board_test_util.h"
 #include "recording_platform.h"
 #include "tables/choice_texts.h"
 
 namespace {
 
-// The GBK bytes of a UTF-8 text through glibc's iconv, or nothing when some
-// character has no GBK form.
-std::optional<std::string> toGbk(const char *utf8)
-{
-    iconv_t cd = iconv_open("GBK", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::string in(utf8);
-    std::string out(in.size() * 2 + 1, '\0');
-    char *inPtr = in.data();
-    char *outPtr = out.data();
-    size_t inLeft = in.size();
-    size_t outLeft = out.size();
-    const size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (result != 0 || inLeft != 0)
-        return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
-}
+using testutil::toGbk;
 
 struct Table {
     const char *list;
@@ -163,9 +144,9 @@ private slots:
     {
         for (const Table &t : kTables) {
             for (int i = 0; i < t.count; ++i) {
-                const std::optional<std::string> gbk = toGbk(t.rows[i]);
+                const std::optional<QByteArray> gbk = toGbk(t.rows[i]);
                 QVERIFY2(gbk, t.rows[i]);
-                size_t expected = 4;
+                qsizetype expected = 4;
                 if (t.rows == DayTexts && (i + 1 == 20 || i + 1 == 30))
                     expected = 2;
                 if (t.rows == DoubleHourTexts)

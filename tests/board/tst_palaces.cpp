@@ -116,10 +116,8 @@ void TestPalaces::palaceNamesAreTheBranchesInGbk()
         "\xD7\xD3", "\xB3\xF3", "\xD2\xFA", "\xC3\xAE", "\xB3\xBD", "\xCB\xC8",
         "\xCE\xE7", "\xCE\xB4", "\xC9\xEA", "\xD3\xCF", "\xD0\xE7", "\xBA\xA5",
     };
-    for (int k = 0; k < kPalaceCount; ++k) {
-        bool ok = false;
-        QVERIFY2(toGbk(PalaceNames[k], &ok) == gbk[k] && ok, qPrintable(QStringLiteral("palace %1").arg(k + 1)));
-    }
+    for (int k = 0; k < kPalaceCount; ++k)
+        QVERIFY2(toGbk(PalaceNames[k]) == gbk[k], qPrintable(QStringLiteral("palace %1").arg(k + 1)));
 }
 
 QTEST_APPLESS_MAIN(TestPalaces)

@@ -74,10 +74,10 @@ void TestReading::headerLinesAreThirtyFiveGbkBytes()
     // 35 bytes of text; the closing NUL comes on top.
     for (int c = 0; c < 3; ++c) {
         for (int p = 0; p < 4; ++p) {
-            bool ok = false;
-            const QByteArray gbk = toGbk(HeaderTexts[c][p], &ok);
+            const std::optional<QByteArray> converted = toGbk(HeaderTexts[c][p]);
             const QByteArray where = QByteArray::number(c + 1) + '/' + QByteArray::number(p);
-            QVERIFY2(ok, where.constData());
+            QVERIFY2(converted, where.constData());
+            const QByteArray &gbk = *converted;
             QCOMPARE(gbk.size(), 35);
             // Four pieces joined by single ASCII spaces, the parentheses full width.
             QCOMPARE(gbk.count(' '), 3);

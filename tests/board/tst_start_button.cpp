@@ -52,9 +52,9 @@ void TestStartButton::missingChoiceShowsThePrompt()
 
 void TestStartButton::promptIsTwentyTwoGbkBytes()
 {
-    bool ok = false;
-    const QByteArray gbk = toGbk(PromptText, &ok);
-    QVERIFY(ok);
+    const std::optional<QByteArray> converted = toGbk(PromptText);
+    QVERIFY(converted);
+    const QByteArray &gbk = *converted;
     QCOMPARE(gbk.size(), 22);
     QCOMPARE(gbk.at(6), ' ');
     QCOMPARE(gbk.at(13), ' ');

@@ -1,7 +1,6 @@
 // The verse table and the verse shown at the end of a walk.
 #include <QtTest>
 
-#include <iconv.h>
 
 #include <climits>
 #include <optional>
@@ -10,31 +9,13 @@
 
 #include "board.h"
 #include "names.h"
+#include "board_test_util.h"
 #include "recording_platform.h"
 #include "tables/verses.h"
 
 namespace {
 
-// The GBK bytes of a UTF-8 text through glibc's iconv, or nothing when some
-// character has no GBK form.
-std::optional<std::string> toGbk(const char *utf8)
-{
-    iconv_t cd = iconv_open("GBK", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::string in(utf8);
-    std::string out(in.size() * 2 + 1, '\0');
-    char *inPtr = in.data();
-    char *outPtr = out.data();
-    size_t inLeft = in.size();
-    size_t outLeft = out.size();
-    const size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (result != 0 || inLeft != 0)
-        return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
-}
+using testutil::toGbk;
 
 // The rows handed down word for word, odd characters included.
 struct Quoted {
@@ -115,7 +96,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(int, gbkBytes);
         QCOMPARE(verse(question), QString::fromUtf8(quotedText(question)));
-        const std::optional<std::string> gbk = toGbk(Verses[question - 1]);
+        const std::optional<QByteArray> gbk = toGbk(Verses[question - 1]);
         QVERIFY(gbk);
         QCOMPARE(int(gbk->size()), gbkBytes);
     }
@@ -123,9 +104,9 @@ private slots:
     // The label is handed GBK text with its NUL: the whole table is 3,598 bytes.
     void tableFitsGbk()
     {
-        size_t total = 0;
+        qsizetype total = 0;
         for (int q = 1; q <= VerseCount; ++q) {
-            const std::optional<std::string> gbk = toGbk(Verses[q - 1]);
+            const std::optional<QByteArray> gbk = toGbk(Verses[q - 1]);
             QVERIFY2(gbk, qPrintable(QString::number(q)));
             if (q != 10 && q != 18 && q != 22)
                 QVERIFY2(gbk->size() == 66, qPrintable(QString::number(q)));
