@@ -249,17 +249,17 @@ void TstWalkE2e::pressWithNothingChosenLightsNothing()
     auto prompted = once([&] { return board.shot().copy(header) != board.firstLook().copy(header); });
     QTRY_VERIFY_WITH_TIMEOUT(prompted(), kSlowMs);
     // ...and no walk follows: no palace lights while we look, for longer
-    // than the first palace of a walk would stay lit.
+    // than the first palace of a walk would stay lit, and at least three
+    // times however slowly the screen is read on a busy machine.
     QElapsedTimer watching;
     watching.start();
     int looks = 0;
-    while (watching.elapsed() < 1500) {
+    while (watching.elapsed() < 1500 || looks < 3) {
         const QImage shot = board.shot();
         QCOMPARE(board.litPalaces(shot), QList<int>());
         QVERIFY(!board.verseShown(shot));
         ++looks;
     }
-    QVERIFY(looks >= 3);
     QVERIFY(board.session().programRunning());
 }
 
