@@ -216,10 +216,11 @@ bool XSession::click(const QPoint &pos, int button) const
 bool XSession::drag(const QPoint &from, const QPoint &to, int button) const
 {
     // Pauses as a hand makes them: a window manager's move loop begins only
-    // after the program has handed the press over to it.
+    // after the program has handed the press over to it, which on a busy
+    // machine (sanitizers, tests side by side) can take a good while.
     QStringList args{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
                      QStringLiteral("mousedown"), QString::number(button), QStringLiteral("sleep"),
-                     QStringLiteral("0.3")};
+                     QStringLiteral("1")};
     constexpr int kSteps = 5;
     for (int i = 1; i <= kSteps; ++i) {
         const QPoint p = from + (to - from) * i / kSteps;
