@@ -132,19 +132,19 @@ public:
         return lit;
     }
 
-    // Opens the list with a left click on its box, waits a moment as a
-    // person does, clicks the item (row from 1, within the rows shown
+    // Opens the list with a left click on its box, waits until it shows and
+    // a moment more as a person does (a release right after the list opens
+    // does not pick), clicks the item (row from 1, within the rows shown
     // without scrolling) and waits until the list has closed on it.
     void pick(const QString &list, int row)
     {
         const QRect box = onScreen(list);
         QCOMPARE(m_session.visibleWindowCount(), 1);
         const QPoint opener(box.left() + box.width() / 3, box.center().y());
-        QVERIFY(m_session.run(QStringLiteral("xdotool"),
-                              {QStringLiteral("mousemove"), QString::number(opener.x()), QString::number(opener.y()),
-                               QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"),
-                               QString::number(kPauseAfterOpeningSeconds)}));
+        QVERIFY(m_session.click(opener));
         QTRY_COMPARE_WITH_TIMEOUT(m_session.visibleWindowCount(), 2, kSlowMs);
+        QVERIFY(m_session.run(QStringLiteral("xdotool"),
+                              {QStringLiteral("sleep"), QString::number(kPauseAfterOpeningSeconds)}));
         const QPoint item(opener.x(), box.bottom() + 1 + (row - 1) * kRowHeight + kRowHeight / 2);
         QVERIFY(m_session.click(item));
         QTRY_COMPARE_WITH_TIMEOUT(m_session.visibleWindowCount(), 1, kSlowMs);

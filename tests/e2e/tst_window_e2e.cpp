@@ -153,7 +153,8 @@ struct Run {
             return false;
         }
         if (!session.waitForWindow()) {
-            qWarning("no window: %s", session.programErrors().constData());
+            qWarning("no window (the program %s): %s", session.programRunning() ? "still runs" : "has ended",
+                     session.programErrors().constData());
             return false;
         }
         return true;

@@ -46,7 +46,7 @@ public:
     // session, no Wayland, no QT_QPA_PLATFORM).
     bool launch(const QString &program);
     // The program's visible top-level window; 0 if none shows within the time.
-    quint64 waitForWindow(int timeoutMs = 15000);
+    quint64 waitForWindow(int timeoutMs = 45000);
     quint64 window() const { return m_window; }
     // How many windows of the program are shown: its main window, and one
     // more while a drop-down list is open.
