@@ -7,6 +7,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 
 #include "skin_frame.h"
 
@@ -39,6 +44,33 @@ void applyIcon(QWidget *window)
     window->setWindowIcon(icon);
 }
 
+// Qt names a window whose title is empty after the application, and the
+// taskbar and task switcher would show that name. The board has no name
+// anywhere: give the window manager an empty one, as its old-style name
+// already is.
+void clearWindowName(WId window)
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window)
+        return;
+    const auto intern = [connection](const char *name) {
+        return xcb_intern_atom(connection, false, uint16_t(qstrlen(name)), name);
+    };
+    const xcb_intern_atom_cookie_t cookies[] = {intern("_NET_WM_NAME"), intern("UTF8_STRING")};
+    xcb_atom_t atoms[2] = {XCB_ATOM_NONE, XCB_ATOM_NONE};
+    for (int i = 0; i < 2; ++i) {
+        if (xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr)) {
+            atoms[i] = reply->atom;
+            std::free(reply);
+        }
+    }
+    if (atoms[0] == XCB_ATOM_NONE || atoms[1] == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window), atoms[0], atoms[1], 8, 0, nullptr);
+    xcb_flush(connection);
+}
+
 } // namespace
 
 BoardWindow::BoardWindow(QWidget *parent) : QWidget(parent)
@@ -62,6 +94,16 @@ void BoardWindow::centreOnPrimaryScreen()
     const QRect area = screen->geometry();
     // C++ division truncates toward zero, as the placement rule asks.
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+bool BoardWindow::event(QEvent *event)
+{
+    // The native window has just been made (and named by Qt); it is not
+    // mapped yet, so no window manager sees the name.
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WinIdChange)
+        clearWindowName(internalWinId());
+    return handled;
 }
 
 void BoardWindow::closeEvent(QCloseEvent *event)

@@ -19,6 +19,7 @@ Q_SIGNALS:
     void WillBeDestroyed();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

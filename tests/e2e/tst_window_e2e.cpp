@@ -207,6 +207,25 @@ bool sameListInk(const QImage &before, const QPoint &placeBefore, const QImage &
     return true;
 }
 
+// What xprop says of each named property of the window, one line each.
+QMap<QString, QString> windowProperties(const XSession &session, const QStringList &names)
+{
+    QByteArray out;
+    QMap<QString, QString> values;
+    if (!session.run(QStringLiteral("xprop"),
+                     QStringList{QStringLiteral("-id"), QString::number(session.window()), QStringLiteral("-notype")}
+                         + names,
+                     &out))
+        return values;
+    for (const QString &line : QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        for (const QString &name : names) {
+            if (line.startsWith(name + QLatin1Char(' ')) || line.startsWith(name + QLatin1Char(':')))
+                values.insert(name, line.mid(name.size()).trimmed());
+        }
+    }
+    return values;
+}
+
 } // namespace
 
 class TstWindowE2e : public QObject {
@@ -263,6 +282,21 @@ void TstWindowE2e::opensCentred()
     const QImage shot = run.session.screenshot();
     QCOMPARE(shot.size(), screen);
     QVERIFY(run.bareScreenAt(shot, place + inHole()));
+
+    // Every name the window gives a window manager, taskbar or task switcher
+    // is empty; its class still says whose it is. (What a window manager
+    // calls a nameless window in its own properties is its business.)
+    const QStringList names{QStringLiteral("WM_NAME"), QStringLiteral("_NET_WM_NAME"),
+                            QStringLiteral("WM_ICON_NAME"), QStringLiteral("_NET_WM_ICON_NAME")};
+    const QMap<QString, QString> values = windowProperties(run.session, names + QStringList{QStringLiteral("WM_CLASS")});
+    for (const QString &name : names) {
+        const QString value = values.value(name);
+        // Unset, or set to no text at all.
+        const bool empty = value == QLatin1String("=") || value == QLatin1String("= \"\"")
+            || value == QLatin1String(":  not found.");
+        QVERIFY2(empty, qPrintable(name + QLatin1Char(' ') + value));
+    }
+    QCOMPARE(values.value(QStringLiteral("WM_CLASS")), QStringLiteral("= \"reckoning-board\", \"reckoning-board\""));
 }
 
 void TstWindowE2e::keyEndsWithZero_data()
