@@ -4,7 +4,7 @@
 #include "tables/cardinal_palaces.h"
 #include "tables/header_texts.h"
 #include "tables/seal_pictures.h"
-#include "../platform/runtime.h"
+#include "runtime.h"
 
 #include <iterator>
 

@@ -3,7 +3,7 @@
 #include "tables/cardinal_palaces.h"
 #include "tables/month_start.h"
 #include "tables/walk.h"
-#include "../platform/runtime.h"
+#include "runtime.h"
 
 namespace {
 

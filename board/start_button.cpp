@@ -3,7 +3,7 @@
 #include "names.h"
 #include "tables/prompt.h"
 #include "tables/start_button.h"
-#include "../platform/runtime.h"
+#include "runtime.h"
 
 namespace {
 
