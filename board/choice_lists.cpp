@@ -2,7 +2,7 @@
 #include "board.h"
 #include "names.h"
 #include "tables/choice_texts.h"
-#include "../platform/runtime.h"
+#include "runtime.h"
 
 std::int32_t chosenMonth = 0;
 std::int32_t chosenDay = 0;

@@ -1,7 +1,7 @@
 // Start and end of the program, and the events the window binds.
 #include "board.h"
 #include "names.h"
-#include "../platform/runtime.h"
+#include "runtime.h"
 
 std::int32_t ProgramStart()
 {

@@ -3,7 +3,7 @@
 #include "names.h"
 #include "tables/palace_names.h"
 #include "tables/walk.h"
-#include "../platform/runtime.h"
+#include "runtime.h"
 
 namespace {
 

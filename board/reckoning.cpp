@@ -1,8 +1,9 @@
 // The reckoning walk over the twelve palaces.
 #include "board.h"
+#include "tables/cardinal_palaces.h"
 #include "tables/month_start.h"
 #include "tables/walk.h"
-#include "../platform/runtime.h"
+#include "runtime.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ std::int32_t NextPalace(std::int32_t palace)
 std::int32_t PreviousPalace(std::int32_t palace)
 {
     return palace == 1 ? 12 : palace - 1;
-}
-
-bool IsCardinal(std::int32_t palace)
-{
-    return palace == 1 || palace == 4 || palace == 7 || palace == 10;
 }
 
 // Lights `count` palaces in ring order, starting with the one the marker

@@ -2,7 +2,7 @@
 #include "board.h"
 #include "names.h"
 #include "tables/ring_fade.h"
-#include "../platform/runtime.h"
+#include "runtime.h"
 
 void BeginRingFade()
 {

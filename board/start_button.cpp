@@ -3,12 +3,21 @@
 #include "names.h"
 #include "tables/prompt.h"
 #include "tables/start_button.h"
-#include "../platform/runtime.h"
+#include "runtime.h"
 
 namespace {
 
 // Walks running now, each nested in a wait of the one before.
 std::int32_t walksRunning = 0;
+
+// Counts one walk for as long as it is in scope: a run time whose exit
+// unwinds the stack must leave the count true.
+struct WalkCount {
+    WalkCount() { ++walksRunning; }
+    ~WalkCount() { --walksRunning; }
+    WalkCount(const WalkCount &) = delete;
+    WalkCount &operator=(const WalkCount &) = delete;
+};
 
 } // namespace
 
@@ -20,15 +29,8 @@ void StartButtonClicked()
     }
     if (walksRunning >= kMaxNestedWalks)
         return;
-    ++walksRunning;
-    try {
-        RunReckoning(chosenMonth, chosenDay, chosenHour);
-    } catch (...) {
-        // A run time whose exit unwinds the stack must leave the count true.
-        --walksRunning;
-        throw;
-    }
-    --walksRunning;
+    const WalkCount counted;
+    RunReckoning(chosenMonth, chosenDay, chosenHour);
 }
 
 void StartButtonGrow(int, int)

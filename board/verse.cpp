@@ -2,7 +2,7 @@
 #include "board.h"
 #include "names.h"
 #include "tables/verses.h"
-#include "../platform/runtime.h"
+#include "runtime.h"
 
 void ShowVerse()
 {

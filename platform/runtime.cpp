@@ -1,4 +1,4 @@
-// The run time behind platform/runtime.h, on Qt 6 Widgets.
+// The run time behind runtime.h, on Qt 6 Widgets.
 #include "runtime.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "header_texts.h"
 
-const char *const HeaderTexts[3][4] = {
+const char *const HeaderTexts[3][kCardinalCount] = {
     {
         "登明 落在子宫（北方） 天罡加孟 卦象",
         "登明 落在卯宫（东方） 天罡加孟 卦象",

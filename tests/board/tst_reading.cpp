@@ -41,7 +41,10 @@ void TestReading::showHeaderAndSeal_data()
     QTest::newRow("季 at 酉") << 10 << 3 << seal3 << QStringLiteral("大吉 落在酉宫（西方） 天罡加季 卦象");
     QTest::newRow("class 0: nothing but the fade") << 1 << 0 << QString() << QString();
     QTest::newRow("class 4: nothing but the fade") << 4 << 4 << QString() << QString();
+    QTest::newRow("class -1: nothing but the fade") << 7 << -1 << QString() << QString();
     QTest::newRow("palace 2 with 孟: seal only") << 2 << 1 << seal1 << QString();
+    QTest::newRow("palace 0 with 仲: seal only") << 0 << 2 << seal2 << QString();
+    QTest::newRow("palace 13 with 季: seal only") << 13 << 3 << seal3 << QString();
 }
 
 void TestReading::showHeaderAndSeal()
