@@ -8,12 +8,12 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "picture_measures.h"
 #include "skin_frame.h"
 
 namespace {
 
 constexpr const char *kPointerPicture = ":/pictures/cursor.png";
-constexpr QPoint kPointerHotspot{2, 4};
 constexpr const char *kIconPicture = ":/pictures/start-hand.png";
 // Small enough for any use, large enough for the control buttons and the
 // resize bands to stay apart.
@@ -24,7 +24,7 @@ void applyPointer(QWidget *window)
 {
     const QPixmap pointer(QString::fromLatin1(kPointerPicture));
     if (!pointer.isNull())
-        window->setCursor(QCursor(pointer, kPointerHotspot.x(), kPointerHotspot.y()));
+        window->setCursor(QCursor(pointer, measures::kPointerHotspotX, measures::kPointerHotspotY));
 }
 
 void applyIcon(QWidget *window)

@@ -1,6 +1,7 @@
 #include "drop_list.h"
 
 #include "fonts.h"
+#include "picture_measures.h"
 #include "skin.h"
 
 #include <QAbstractItemView>
@@ -19,10 +20,10 @@ const QString kHoverSkin = QStringLiteral(":/skins/list-hover.png");
 const QString kPressedSkin = QStringLiteral(":/skins/list-pressed.png");
 const QString kDisabledSkin = QStringLiteral(":/skins/list-disabled.png");
 const QString kArrowPicture = QStringLiteral(":/skins/list-arrow.png");
-constexpr int kSkinMargin = 3;
+constexpr int kSkinMargin = measures::kListSkinMargin;
 constexpr int kTextIndent = 4;
 constexpr int kArrowRightMargin = 5;
-constexpr int kArrowWidth = 11;
+constexpr int kArrowWidth = measures::kListArrowWidth;
 constexpr int kPopupHeight = 200;
 constexpr int kRowHeight = 22;
 

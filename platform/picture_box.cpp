@@ -1,5 +1,6 @@
 #include "picture_box.h"
 
+#include "picture_measures.h"
 #include "resources.h"
 #include "skin.h"
 
@@ -8,7 +9,7 @@
 namespace {
 
 const QString kSkinPath = QStringLiteral(":/skins/picture-box.png");
-constexpr int kSkinMargin = 1;
+constexpr int kSkinMargin = measures::kPictureBoxSkinMargin;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "picture_button.h"
 
 #include "fonts.h"
+#include "picture_measures.h"
 #include "resources.h"
 #include "skin.h"
 
@@ -16,7 +17,7 @@ const QString kNormalSkin = QStringLiteral(":/skins/button-normal.png");
 const QString kHoverSkin = QStringLiteral(":/skins/button-hover.png");
 const QString kPressedSkin = QStringLiteral(":/skins/button-pressed.png");
 const QString kFocusSkin = QStringLiteral(":/skins/button-focus.png");
-constexpr int kSkinMargin = 3;
+constexpr int kSkinMargin = measures::kButtonSkinMargin;
 // Between the picture and the caption beneath it.
 constexpr int kCaptionGap = 3;
 
