@@ -13,12 +13,12 @@
 
 #include <xcb/xcb.h>
 
+#include "picture_measures.h"
 #include "skin_frame.h"
 
 namespace {
 
 constexpr const char *kPointerPicture = ":/pictures/cursor.png";
-constexpr QPoint kPointerHotspot{2, 4};
 constexpr const char *kIconPicture = ":/pictures/start-hand.png";
 // Small enough for any use, large enough for the control buttons and the
 // resize bands to stay apart.
@@ -29,7 +29,7 @@ void applyPointer(QWidget *window)
 {
     const QPixmap pointer(QString::fromLatin1(kPointerPicture));
     if (!pointer.isNull())
-        window->setCursor(QCursor(pointer, kPointerHotspot.x(), kPointerHotspot.y()));
+        window->setCursor(QCursor(pointer, measures::kPointerHotspotX, measures::kPointerHotspotY));
 }
 
 void applyIcon(QWidget *window)

@@ -1,5 +1,9 @@
 #include "drop_list.h"
 
+#include "fonts.h"
+#include "picture_measures.h"
+#include "skin.h"
+
 #include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,7 +12,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyledItemDelegate>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -17,11 +20,10 @@ const QString kHoverSkin = QStringLiteral(":/skins/list-hover.png");
 const QString kPressedSkin = QStringLiteral(":/skins/list-pressed.png");
 const QString kDisabledSkin = QStringLiteral(":/skins/list-disabled.png");
 const QString kArrowPicture = QStringLiteral(":/skins/list-arrow.png");
-constexpr int kSkinMargin = 3;
-const QMargins kSkinMargins(kSkinMargin, kSkinMargin, kSkinMargin, kSkinMargin);
+constexpr int kSkinMargin = measures::kListSkinMargin;
 constexpr int kTextIndent = 4;
 constexpr int kArrowRightMargin = 5;
-constexpr int kArrowWidth = 11;
+constexpr int kArrowWidth = measures::kListArrowWidth;
 constexpr int kPopupHeight = 200;
 constexpr int kRowHeight = 22;
 
@@ -75,13 +77,7 @@ void DropList::setHintText(const QString &hint)
 
 int DropList::fontPixelSize() const { return font().pixelSize(); }
 
-void DropList::setFontPixelSize(int px)
-{
-    QFont f = font();
-    f.setPixelSize(px);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    setFont(f);
-}
+void DropList::setFontPixelSize(int px) { applyFontPixelSize(*this, px); }
 
 QString DropList::contentText() const
 {
@@ -213,18 +209,15 @@ void DropList::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawSkin(painter);
+    drawSkin(painter, rect(), skinPicture(), kSkinMargin);
     drawContent(painter);
     drawArrow(painter);
 }
 
-void DropList::drawSkin(QPainter &painter) const
+const QString &DropList::skinPicture() const
 {
     const bool open = view()->window() != view() && view()->window()->isVisible();
-    const QString &path = !isEnabled() ? kDisabledSkin : open ? kPressedSkin : underMouse() ? kHoverSkin : kNormalSkin;
-    const QPixmap skin(path);
-    if (!skin.isNull())
-        qDrawBorderPixmap(&painter, rect(), kSkinMargins, skin);
+    return !isEnabled() ? kDisabledSkin : open ? kPressedSkin : underMouse() ? kHoverSkin : kNormalSkin;
 }
 
 void DropList::drawContent(QPainter &painter) const

@@ -47,7 +47,7 @@ private:
     bool filterListMouse(QMouseEvent *event);
     void pick(int row);
     void placePopup();
-    void drawSkin(QPainter &painter) const;
+    const QString &skinPicture() const;
     void drawContent(QPainter &painter) const;
     void drawArrow(QPainter &painter) const;
 

@@ -1,4 +1,4 @@
-// One of the frame's three control buttons: a 30x30 button drawn from a set
+// One of the frame's three control buttons: a square button drawn from a set
 // of normal, hover and pressed pictures. It acts on a left press released
 // over it, like any QAbstractButton, and never from the keyboard.
 #pragma once
@@ -6,11 +6,13 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include "picture_measures.h"
+
 class FrameButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    static constexpr int kSide = 30;
+    static constexpr int kSide = measures::kFrameButtonSide;
 
     // set names the pictures: ":/frame/<set>-normal.png", "-hover", "-pressed".
     FrameButton(const QString &set, const QString &accessibleName, QWidget *parent = nullptr);

@@ -1,5 +1,7 @@
 #include "glow_label.h"
 
+#include "fonts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -114,9 +116,7 @@ int GlowLabel::fontPixelSize() const { return font().pixelSize(); }
 
 void GlowLabel::setFontPixelSize(int px)
 {
-    QFont f = font();
-    f.setPixelSize(px);
-    setFont(f); // rebuilt after the FontChange that follows
+    applyFontPixelSize(*this, px); // rebuilt after the FontChange that follows
 }
 
 void GlowLabel::setGlow(bool on)

@@ -1,17 +1,15 @@
 #include "picture_box.h"
 
+#include "picture_measures.h"
 #include "resources.h"
+#include "skin.h"
 
 #include <QPainter>
-#include <QPixmap>
-#include <qdrawutil.h>
 
 namespace {
 
 const QString kSkinPath = QStringLiteral(":/skins/picture-box.png");
-constexpr int kSkinMargin = 1;
-const QMargins kSkinMargins(kSkinMargin, kSkinMargin, kSkinMargin, kSkinMargin);
-
+constexpr int kSkinMargin = measures::kPictureBoxSkinMargin;
 
 } // namespace
 
@@ -79,17 +77,10 @@ void PictureBox::compose()
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    drawSkin(painter);
+    drawSkin(painter, rect(), kSkinPath, kSkinMargin);
     drawPicture(painter);
     painter.end();
     m_composed = image;
-}
-
-void PictureBox::drawSkin(QPainter &painter) const
-{
-    const QPixmap skin(kSkinPath);
-    if (!skin.isNull())
-        qDrawBorderPixmap(&painter, rect(), kSkinMargins, skin);
 }
 
 void PictureBox::drawPicture(QPainter &painter) const
@@ -99,7 +90,7 @@ void PictureBox::drawPicture(QPainter &painter) const
     // Stretched, aspect not kept, into the panel less its border. A smooth
     // scale first: the ring is shrunk to less than half its size. The decoded
     // picture is not kept: the box never changes size, and the bytes stay.
-    const QRect content = rect().marginsRemoved(kSkinMargins);
+    const QRect content = rect().marginsRemoved(QMargins(kSkinMargin, kSkinMargin, kSkinMargin, kSkinMargin));
     const QImage picture = QImage::fromData(m_bytes, "PNG");
     if (content.isEmpty() || picture.isNull())
         return;

@@ -40,7 +40,6 @@ private:
     int drawnAlpha() const;
     void invalidate();
     void compose();
-    void drawSkin(QPainter &painter) const;
     void drawPicture(QPainter &painter) const;
 
     QByteArray m_bytes;

@@ -1,14 +1,15 @@
 #include "picture_button.h"
 
+#include "fonts.h"
+#include "picture_measures.h"
 #include "resources.h"
+#include "skin.h"
 
 #include <QCursor>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -16,8 +17,7 @@ const QString kNormalSkin = QStringLiteral(":/skins/button-normal.png");
 const QString kHoverSkin = QStringLiteral(":/skins/button-hover.png");
 const QString kPressedSkin = QStringLiteral(":/skins/button-pressed.png");
 const QString kFocusSkin = QStringLiteral(":/skins/button-focus.png");
-constexpr int kSkinMargin = 3;
-const QMargins kSkinMargins(kSkinMargin, kSkinMargin, kSkinMargin, kSkinMargin);
+constexpr int kSkinMargin = measures::kButtonSkinMargin;
 // Between the picture and the caption beneath it.
 constexpr int kCaptionGap = 3;
 
@@ -44,13 +44,7 @@ void PictureButton::setTextColor(const QColor &color)
 
 int PictureButton::fontPixelSize() const { return font().pixelSize(); }
 
-void PictureButton::setFontPixelSize(int px)
-{
-    QFont f = font();
-    f.setPixelSize(px);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    setFont(f);
-}
+void PictureButton::setFontPixelSize(int px) { applyFontPixelSize(*this, px); }
 
 void PictureButton::setPicture(const QByteArray &png)
 {
@@ -145,7 +139,7 @@ void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    drawSkin(painter);
+    drawSkin(painter, rect(), skinPicture(), kSkinMargin);
 
     // Picture over caption, the pair centred as one block.
     const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height();
@@ -161,12 +155,9 @@ void PictureButton::paintEvent(QPaintEvent *)
 // Pressed while the left button is held on it, hover while the pointer is
 // over it, focus while it has the keyboard focus (after a click) and the
 // pointer is elsewhere, normal otherwise.
-void PictureButton::drawSkin(QPainter &painter) const
+const QString &PictureButton::skinPicture() const
 {
-    const QString &path = isDown() ? kPressedSkin : underMouse() ? kHoverSkin : hasFocus() ? kFocusSkin : kNormalSkin;
-    const QPixmap skin(path);
-    if (!skin.isNull())
-        qDrawBorderPixmap(&painter, rect(), kSkinMargins, skin);
+    return isDown() ? kPressedSkin : underMouse() ? kHoverSkin : hasFocus() ? kFocusSkin : kNormalSkin;
 }
 
 void PictureButton::drawPicture(QPainter &painter, const QRect &area) const

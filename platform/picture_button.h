@@ -55,7 +55,7 @@ protected:
 
 private:
     void scalePicture();
-    void drawSkin(QPainter &painter) const;
+    const QString &skinPicture() const;
     void drawPicture(QPainter &painter, const QRect &area) const;
     void drawCaption(QPainter &painter, const QRect &area) const;
 

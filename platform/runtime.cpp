@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QFont>
 #include <QHash>
 #include <QMetaMethod>
 #include <QPointer>
@@ -15,6 +14,7 @@
 #include "board_window.h"
 #include "control_loader.h"
 #include "drop_list.h"
+#include "fonts.h"
 #include "resources.h"
 
 namespace {
@@ -62,13 +62,6 @@ void chooseDisplay()
         std::fprintf(stderr, "reckoning-board: no display to open the window on (DISPLAY is not set)\n");
         std::exit(1);
     }
-}
-
-void mapFontFamilies()
-{
-    QFont::insertSubstitution(QStringLiteral("楷体"), QStringLiteral("AR PL UKai CN"));
-    QFont::insertSubstitution(QStringLiteral("黑体"), QStringLiteral("WenQuanYi Zen Hei"));
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
 }
 
 QObject *findControl(const char *name)

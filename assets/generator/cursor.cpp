@@ -1,5 +1,6 @@
 // The mouse pointer: a green arrow pointing up and left with a soft shadow.
-// Its tip is at (2, 4), the hotspot the program sets.
+// Its tip is at the hotspot the program sets.
+#include "picture_measures.h"
 #include "pictures.h"
 #include "raster.h"
 
@@ -11,7 +12,7 @@ namespace gen {
 void writeCursor(const QString &dir)
 {
     constexpr int S = 32;
-    const QPointF tip(2, 4);
+    const QPointF tip(measures::kPointerHotspotX, measures::kPointerHotspotY);
     const qreal k = 1.17;
     QPolygonF arrow;
     for (const QPointF &pt : {QPointF(0, 0), QPointF(0, 17), QPointF(4, 13.2), QPointF(7.2, 20.2),

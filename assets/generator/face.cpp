@@ -1,6 +1,9 @@
 // The window face: a glowing blue hand, palm out, thumb left, in blue flame and
-// grey smoke. The finger joints carry the twelve palace labels, so the finger
-// skeletons below run exactly through the label centres.
+// grey smoke. The palace labels of board/window.ui sit on the finger joints
+// (亥 on the palm below the ring and little fingers), so the finger skeletons
+// below run through the labels' centres, the tips' within 2 pixels; a test
+// checks that the face is solid hand under every label's centre.
+#include "picture_measures.h"
 #include "pictures.h"
 #include "raster.h"
 
@@ -13,8 +16,8 @@
 namespace gen {
 namespace {
 
-constexpr int W = 650;
-constexpr int H = 891;
+constexpr int W = measures::kFaceWidth;
+constexpr int H = measures::kFaceHeight;
 
 struct Joint {
     QPointF at;

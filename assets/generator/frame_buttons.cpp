@@ -1,5 +1,6 @@
 // The frame's window buttons: minimise, maximise, restore and close, each in a
-// normal, hover and pressed state, 30 x 30 with a palette.
+// normal, hover and pressed state, square with a palette.
+#include "picture_measures.h"
 #include "pictures.h"
 #include "raster.h"
 
@@ -12,7 +13,7 @@
 namespace gen {
 namespace {
 
-constexpr int S = 30;
+constexpr int S = measures::kFrameButtonSide;
 
 enum class Glyph { Minimise, Maximise, Restore, Close };
 
@@ -79,7 +80,7 @@ void writeButton(const QString &dir, const char *name, Glyph glyph, const char *
         if (ground.alpha() > 0) {
             p.setPen(Qt::NoPen);
             p.setBrush(ground);
-            p.drawRoundedRect(QRectF(1, 1, 28, 28), 3, 3);
+            p.drawRoundedRect(QRectF(1, 1, S - 2, S - 2), 3, 3);
         }
         // a faint dark edge keeps the white glyph readable over light smoke
         p.save();

@@ -5,13 +5,8 @@
 #pragma once
 
 #include <QImage>
-#include <QMap>
-#include <QRect>
-#include <QString>
 
-// Every control of the window description with a place of its own, by name
-// (the window itself, the frame under everything and the timer left out).
-QMap<QString, QRect> controlPlaces();
+#include "control_places.h"
 
 // The face picture, premultiplied as the program draws it.
 QImage facePicture();

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "drop_list.h"
+#include "fonts.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void TestDropList::initTestCase()
     // after it opens; without that grace every release below is one that
     // QComboBox itself would turn into a pick.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
+    mapFontFamilies();
 }
 
 void TestDropList::onlyAPickChanges_data()

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "control_loader.h"
+#include "fonts.h"
 #include "glow_label.h"
 
 namespace {
@@ -116,7 +117,7 @@ private Q_SLOTS:
 
 void TestGlowLabel::initTestCase()
 {
-    QFont::insertSubstitution(QStringLiteral("黑体"), QStringLiteral("WenQuanYi Zen Hei"));
+    mapFontFamilies();
 }
 
 void TestGlowLabel::captionIsOnScreenBeforeWriteReturns()

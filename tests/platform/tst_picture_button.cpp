@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "fonts.h"
 #include "picture_button.h"
 
 namespace {
@@ -82,7 +83,7 @@ private Q_SLOTS:
 
 void TestPictureButton::initTestCase()
 {
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
+    mapFontFamilies();
 }
 
 void TestPictureButton::mouseClicks_data()

@@ -1,8 +1,11 @@
 // The built-in pictures as the controls receive them: embedded uncompressed,
-// of the agreed size and PNG form, with the transparency the window relies on.
+// of the agreed size and PNG form, with the transparency the window relies on,
+// and a face whose hand lies under the palace labels.
 #include <QImage>
 #include <QResource>
 #include <QtTest>
+
+#include "control_places.h"
 
 namespace {
 
@@ -35,6 +38,24 @@ Shares measure(const QImage &image)
 
 quint32 bigEndian(const uchar *p) { return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3]; }
 
+// Solid hand: the hand's body is painted at least 0.92 opaque over its halo,
+// and its blue, creases included, stands at least 40 above its red, where
+// the grey smoke, as opaque, stands at most 22 above it.
+constexpr int kSolidAlpha = 240;
+constexpr int kHandBlueOverRed = 30;
+// A square this far round the centre must be hand throughout, so that a
+// label that slid off its joint does not pass on a lone flame's pixel.
+constexpr int kReach = 4;
+
+// The face pixel that the frame shows at a point of the window at its design
+// size, the face's own: the face is stretched into the window less its
+// outermost ring of pixels.
+QPoint facePixelAt(const QPoint &windowPoint, const QSize &face)
+{
+    const QSize drawn = face - QSize(2, 2);
+    return {(windowPoint.x() - 1) * face.width() / drawn.width(), (windowPoint.y() - 1) * face.height() / drawn.height()};
+}
+
 } // namespace
 
 class TestPictures : public QObject
@@ -44,6 +65,8 @@ class TestPictures : public QObject
 private slots:
     void picture_data();
     void picture();
+    void faceIsSolidHandUnderPalaceLabel_data();
+    void faceIsSolidHandUnderPalaceLabel();
 };
 
 void TestPictures::picture_data()
@@ -164,6 +187,35 @@ void TestPictures::picture()
         break;
     }
     }
+}
+
+void TestPictures::faceIsSolidHandUnderPalaceLabel_data()
+{
+    QTest::addColumn<QString>("label");
+    const char *const branches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+    for (int palace = 1; palace <= 12; ++palace)
+        QTest::addRow("palace %d %s", palace, branches[palace - 1]) << QStringLiteral("标签EX%1").arg(palace);
+}
+
+// The labels' places come from the window description and the hand from the
+// generator's own drawing of the fingers: this is where the two must agree.
+void TestPictures::faceIsSolidHandUnderPalaceLabel()
+{
+    QFETCH(QString, label);
+    const QRect place = controlPlaces().value(label);
+    QVERIFY2(!place.isEmpty(), qPrintable(label + QStringLiteral(" has no place in the window description")));
+    const QImage face = QImage(QStringLiteral(":/pictures/face.png")).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!face.isNull());
+
+    const QPoint centre = facePixelAt(place.center(), face.size());
+    for (int dy = -kReach; dy <= kReach; ++dy)
+        for (int dx = -kReach; dx <= kReach; ++dx) {
+            const QPoint at = centre + QPoint(dx, dy);
+            const QRgb c = face.pixel(at);
+            if (qAlpha(c) < kSolidAlpha || qBlue(c) - qRed(c) < kHandBlueOverRed)
+                QFAIL(qPrintable(QStringLiteral("%1: face pixel %2,%3 is #%4, not solid hand")
+                                     .arg(label).arg(at.x()).arg(at.y()).arg(c, 8, 16, QLatin1Char('0'))));
+        }
 }
 
 QTEST_GUILESS_MAIN(TestPictures)
