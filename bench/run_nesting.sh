@@ -12,6 +12,7 @@ source "$(dirname "$0")/../scripts/xvfb_session.sh"
 "$build/app/reckoning-board" 2>/dev/null &
 pid=$!
 sleep 1.5
+find_window $pid
 pick_time 9 9 9
 press_start
 sleep 0.5

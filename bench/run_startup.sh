@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up benchmark on its own Xvfb: the board against a minimal Qt window.
+# Start-up benchmark on its own Xvfb: the board against a bare frameless
+# translucent Qt window, watched by a light observer with no toolkit.
 #   bench/run_startup.sh [BUILD_DIR] [runs]
 set -euo pipefail
 build=${1:-build}

@@ -11,12 +11,13 @@ source "$(dirname "$0")/../scripts/xvfb_session.sh"
 "$build/app/reckoning-board" 2>/dev/null &
 pid=$!
 sleep 1.5
+find_window $pid
 alive() { kill -0 $pid 2>/dev/null || { echo "FAILED: the program died"; exit 1; }; }
 rss() { status_kib $pid VmRSS; }
 
 pick_time 1 1 1
 echo "start: VmRSS $(rss) KiB"
-xdotool mousemove $((left + 561)) $((top + 712)) click --repeat 2000 --delay 3 1
+press_start --repeat 2000 --delay 3
 alive
 echo "after 2000 rapid presses: VmRSS $(rss) KiB"
 
@@ -25,9 +26,9 @@ RANDOM=7
 end=$((SECONDS + seconds))
 next_sample=$((SECONDS + 15))
 while ((SECONDS < end)); do
-    x=$((RANDOM % 650)) y=$((RANDOM % 891))
+    x=$((RANDOM % width)) y=$((RANDOM % height))
     # Keep off the window's own minimise, maximise and close buttons.
-    if ((x >= 520 && y < 45)); then continue; fi
+    if ((x >= width - frame_buttons_corner[0] && y < frame_buttons_corner[1])); then continue; fi
     if ((RANDOM % 4 == 0)); then
         xdotool key "${keys[RANDOM % ${#keys[@]}]}"
     else

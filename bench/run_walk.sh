@@ -16,6 +16,7 @@ walk_cpu() {
     local pid=$! hz
     hz=$(getconf CLK_TCK)
     sleep 1.5
+    find_window $pid
     pick_time 1 1 1   # 正月, 初一, 子时
     local before wall_start
     before=$(cpu_ticks $pid)

@@ -25,14 +25,13 @@ constexpr int kTextIndent = 4;
 constexpr int kArrowRightMargin = 5;
 constexpr int kArrowWidth = measures::kListArrowWidth;
 constexpr int kPopupHeight = 200;
-constexpr int kRowHeight = 22;
 
 class RowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight);
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), DropList::kRowHeight);
     }
 };
 

@@ -13,6 +13,10 @@ class DropList : public QComboBox {
     Q_PROPERTY(QString ContentText READ contentText)
 
 public:
+    // Height of each row of the open list, which opens straight below the
+    // box; whoever picks with the mouse finds the items by it.
+    static constexpr int kRowHeight = 22;
+
     explicit DropList(QWidget *parent = nullptr);
 
     QString hintText() const { return placeholderText(); }

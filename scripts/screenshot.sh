@@ -10,13 +10,14 @@ source "$root/scripts/xvfb_session.sh"
 "$build/app/reckoning-board" 2>/dev/null &
 pid=$!
 sleep 1.5
+find_window $pid
 pick_time 1 1 1
-pick 488 621 1
+pick question_list 1
 press_start
 # The walk takes 3.2 s; the ring has faded in 1.1 s after it.
 sleep 5.5
 mkdir -p "$root/docs"
-import -window root -crop 650x891+$left+$top +repage "$root/docs/screenshot.png"
+import -window root -crop ${width}x${height}+$left+$top +repage "$root/docs/screenshot.png"
 xdotool key Escape
 wait $pid
 echo "wrote docs/screenshot.png"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the fonts and the tests need and is missing
-# (Debian 12, as root), then configures and builds into the given folder.
+# Installs whatever the build, the fonts, the tests and the benchmarks need and
+# is missing (Debian 12, as root), then configures and builds into the given
+# folder.
 #   setup.sh BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
     qt6-qpa-plugins libstb-dev libxcb1-dev
     fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei
     xvfb xdotool imagemagick x11-utils openbox
+    libxcb1-dev libxcb-xtest0-dev python3 libx11-6 libxtst6
 )
 
 missing=()

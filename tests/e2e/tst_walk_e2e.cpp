@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "board_layout.h"
+#include "drop_list.h"
 #include "frame_button.h"
+#include "names.h"
 #include "skin_frame.h"
 #include "screen_reading.h"
 #include "x_session.h"
@@ -19,8 +21,6 @@ constexpr QSize kDesign{650, 891};
 // Start-up, the first paint and a whole walk under a sanitiser on a busy
 // machine.
 constexpr int kSlowMs = 20000;
-// The open list: straight below its box, rows of 22 pixels from the top.
-constexpr int kRowHeight = 22;
 // A person waits a moment after opening a list before choosing; a release
 // too soon after the opening press would be taken as the end of a double
 // click and ignored.
@@ -35,16 +35,18 @@ constexpr int kSettleMs = 400;
 const QPoint kCloseButton(kDesign.width() - SkinFrame::kButtonsRight - FrameButton::kSide / 2,
                           SkinFrame::kButtonsTop + FrameButton::kSide / 2);
 
-const QString kMonthList = QStringLiteral("组合框EX1");
-const QString kDayList = QStringLiteral("组合框EX2");
-const QString kHourList = QStringLiteral("组合框EX3");
-const QString kQuestionList = QStringLiteral("组合框EX4");
-const QString kStartButton = QStringLiteral("超级按钮EX1");
-const QString kHeaderLabel = QStringLiteral("标签EX13");
-const QString kVerseLabel = QStringLiteral("标签EX14");
-const QString kSealBox = QStringLiteral("图片框EX1");
+QString name(const char *control) { return QString::fromUtf8(control); }
 
-QString palaceLabel(int palace) { return QStringLiteral("标签EX%1").arg(palace); }
+const QString kMonthList = name(names::kMonthList);
+const QString kDayList = name(names::kDayList);
+const QString kHourList = name(names::kHourList);
+const QString kQuestionList = name(names::kQuestionList);
+const QString kStartButton = name(names::kStartButton);
+const QString kHeaderLabel = name(names::kHeaderLabel);
+const QString kVerseLabel = name(names::kVerseLabel);
+const QString kSealBox = name(names::kSealBox);
+
+QString palaceLabel(int palace) { return name(names::kPalaceLabels[palace - 1]); }
 
 bool isStronglyRed(QRgb p) { return qRed(p) >= 200 && qGreen(p) <= 80 && qBlue(p) <= 80; }
 
@@ -145,7 +147,9 @@ public:
         QTRY_COMPARE_WITH_TIMEOUT(m_session.visibleWindowCount(), 2, kSlowMs);
         QVERIFY(m_session.run(QStringLiteral("xdotool"),
                               {QStringLiteral("sleep"), QString::number(kPauseAfterOpeningSeconds)}));
-        const QPoint item(opener.x(), box.bottom() + 1 + (row - 1) * kRowHeight + kRowHeight / 2);
+        // The open list stands straight below its box.
+        const QPoint item(opener.x(),
+                          box.bottom() + 1 + (row - 1) * DropList::kRowHeight + DropList::kRowHeight / 2);
         QVERIFY(m_session.click(item));
         QTRY_COMPARE_WITH_TIMEOUT(m_session.visibleWindowCount(), 1, kSlowMs);
         // The box shows an item in place of its hint.

@@ -8,6 +8,7 @@
 
 #include "board_layout.h"
 #include "frame_button.h"
+#include "names.h"
 #include "skin_frame.h"
 #include "screen_reading.h"
 #include "x_session.h"
@@ -197,9 +198,8 @@ XSession::Options options(bool windowManager, QSize screen = {1280, 1024})
 bool sameListInk(const QImage &before, const QPoint &placeBefore, const QImage &after, const QPoint &placeAfter)
 {
     const QMap<QString, QRect> places = controlPlaces();
-    for (const QString &name : {QStringLiteral("组合框EX1"), QStringLiteral("组合框EX2"), QStringLiteral("组合框EX3"),
-                                QStringLiteral("组合框EX4")}) {
-        const QRect box = places.value(name).adjusted(3, 3, -3, -3);
+    for (const char *list : {names::kMonthList, names::kDayList, names::kHourList, names::kQuestionList}) {
+        const QRect box = places.value(QString::fromUtf8(list)).adjusted(3, 3, -3, -3);
         if (darkPixels(before, box.translated(placeBefore), 110).isEmpty()
             || !sameInk(before, box.translated(placeBefore), after, box.translated(placeAfter)))
             return false;
