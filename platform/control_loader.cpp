@@ -1,5 +1,7 @@
 #include "control_loader.h"
 
+#include <QCoreApplication>
+
 #include "board_window.h"
 #include "drop_list.h"
 #include "glow_label.h"
@@ -17,6 +19,16 @@ QWidget *make(QWidget *parent, const QString &name)
     return widget;
 }
 } // namespace
+
+detail::WithoutDesignerPlugins::WithoutDesignerPlugins() : libraryPaths(QCoreApplication::libraryPaths())
+{
+    QCoreApplication::setLibraryPaths({});
+}
+
+ControlLoader::ControlLoader(QObject *parent) : QUiLoader(parent)
+{
+    QCoreApplication::setLibraryPaths(libraryPaths);
+}
 
 QWidget *ControlLoader::createWidget(const QString &className, QWidget *parent, const QString &name)
 {

@@ -1,32 +1,14 @@
 #include "skin_frame.h"
 
-#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
+#include "face_form.h"
 #include "frame_button.h"
 #include "resources.h"
 
 namespace {
-
-// The pixels whose alpha is not zero.
-QRegion visiblePixels(const QImage &image)
-{
-    QImage mono(image.size(), QImage::Format_MonoLSB);
-    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    mono.fill(0);
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        uchar *bits = mono.scanLine(y);
-        for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(line[x]) != 0)
-                bits[x >> 3] |= uchar(1u << (x & 7));
-        }
-    }
-    return QRegion(QBitmap::fromImage(mono));
-}
 
 Qt::CursorShape resizeShape(Qt::Edges edges)
 {
@@ -116,6 +98,8 @@ const SkinFrame::ScaledFace &SkinFrame::scaledFace()
     entry.size = target;
     entry.image = QImage();
     entry.region = QRegion();
+    if (takeReadyMade(entry))
+        return entry;
     QImage face = m_face;
     if (face.isNull() && !m_faceBytes.isEmpty()) {
         face = QImage::fromData(m_faceBytes, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -125,12 +109,31 @@ const SkinFrame::ScaledFace &SkinFrame::scaledFace()
             m_face = face;
     }
     if (!face.isNull() && !target.isEmpty()) {
-        entry.image = target == face.size()
-            ? face
-            : face.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        entry.region = visiblePixels(entry.image).translated(1, 1);
+        entry.image = faceform::stretched(face, target);
+        entry.region = faceform::visiblePixels(entry.image).translated(1, 1);
     }
     return entry;
+}
+
+bool SkinFrame::takeReadyMade(ScaledFace &entry) const
+{
+    // Only the built-in face comes ready-made, and only at the sizes the
+    // program was built with.
+    if (m_faceBytes.isEmpty())
+        return false;
+    const QSize size = entry.size;
+    const QByteArray pixels = resourceInPlace(faceform::pixelsPath(m_resource, size));
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    // The image reads the bytes in place as 32-bit pixels.
+    if (pixels.isEmpty() || pixels.size() != bytesPerLine * size.height()
+        || reinterpret_cast<quintptr>(pixels.constData()) % alignof(quint32) != 0)
+        return false;
+    entry.image = QImage(reinterpret_cast<const uchar *>(pixels.constData()), size.width(), size.height(),
+                         bytesPerLine, QImage::Format_ARGB32_Premultiplied);
+    const QByteArray region = resourceInPlace(faceform::regionPath(m_resource, size));
+    entry.region = (region.isEmpty() ? faceform::visiblePixels(entry.image) : faceform::regionFromBytes(region))
+                       .translated(1, 1);
+    return true;
 }
 
 void SkinFrame::updateInputRegion()

@@ -67,6 +67,9 @@ private:
     };
 
     const ScaledFace &scaledFace();
+    // The built-in face at the entry's size as the program was built with
+    // it, read in place; false where there is none.
+    bool takeReadyMade(ScaledFace &entry) const;
     void updateInputRegion();
     void layoutButtons();
     void followWindowState();

@@ -1,5 +1,6 @@
 #include "raster.h"
 
+#include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -281,6 +282,15 @@ void savePng(const QImage &image, const QString &path)
     if (!writer.write(image)) {
         std::fprintf(stderr, "assetgen: cannot write %s: %s\n", qPrintable(path),
                      qPrintable(writer.errorString()));
+        std::exit(1);
+    }
+}
+
+void saveBytes(const QByteArray &bytes, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "assetgen: cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
         std::exit(1);
     }
 }

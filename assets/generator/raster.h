@@ -84,5 +84,6 @@ QImage toImage(const Canvas &c, QRgb hidden = 0);
 
 // Writes a PNG and fails loudly.
 void savePng(const QImage &image, const QString &path);
+void saveBytes(const QByteArray &bytes, const QString &path);
 
 } // namespace gen

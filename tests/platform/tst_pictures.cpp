@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "control_places.h"
+#include "face_form.h"
+#include "picture_measures.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ private slots:
     void picture();
     void faceIsSolidHandUnderPalaceLabel_data();
     void faceIsSolidHandUnderPalaceLabel();
+    void readyMadeFaceIsTheStretchedPicture();
 };
 
 void TestPictures::picture_data()
@@ -218,5 +221,31 @@ void TestPictures::faceIsSolidHandUnderPalaceLabel()
         }
 }
 
-QTEST_GUILESS_MAIN(TestPictures)
+// What the frame paints at the design size: read in place, and exactly the
+// face picture stretched as the frame stretches it at any other size, with
+// the region of its visible pixels.
+void TestPictures::readyMadeFaceIsTheStretchedPicture()
+{
+    const QString picture = QStringLiteral(":/pictures/face.png");
+    const QSize size = faceform::paintedSize(QSize(measures::kFaceWidth, measures::kFaceHeight));
+    const QResource pixels(faceform::pixelsPath(picture, size));
+    QVERIFY2(pixels.isValid(), qPrintable(pixels.fileName()));
+    QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(pixels.size(), qint64(size.width()) * size.height() * 4);
+    QCOMPARE(reinterpret_cast<quintptr>(pixels.data()) % alignof(quint32), quintptr(0));
+    const QImage readyMade(pixels.data(), size.width(), size.height(), size.width() * 4,
+                           QImage::Format_ARGB32_Premultiplied);
+
+    const QImage expected = faceform::stretched(QImage(picture, "PNG"), size);
+    QCOMPARE(readyMade, expected);
+
+    const QResource region(faceform::regionPath(picture, size));
+    QVERIFY2(region.isValid(), qPrintable(region.fileName()));
+    const QRegion stored = faceform::regionFromBytes(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(region.data()), qsizetype(region.size())));
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(stored, faceform::visiblePixels(expected));
+}
+
+QTEST_MAIN(TestPictures)
 #include "tst_pictures.moc"
