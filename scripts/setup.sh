@@ -11,7 +11,7 @@ packages=(
     qt6-qpa-plugins libstb-dev libxcb1-dev libfontconfig-dev
     fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei
     xvfb xdotool imagemagick x11-utils openbox
-    libxcb1-dev libxcb-xtest0-dev python3 libx11-6 libxtst6
+    libxcb-xtest0-dev python3 libx11-6 libxtst6
 )
 
 missing=()
