@@ -98,12 +98,47 @@ void BoardWindow::centreOnPrimaryScreen()
 
 bool BoardWindow::event(QEvent *event)
 {
+    // Every control's showing, hiding, moving and resizing changes the shape.
+    if (event->type() == QEvent::ChildAdded) {
+        if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
+            child->installEventFilter(this);
+    } else if (event->type() == QEvent::ChildPolished) {
+        // A new face changes the shape too.
+        if (auto *skin = qobject_cast<SkinFrame *>(static_cast<QChildEvent *>(event)->child()))
+            connect(skin, &SkinFrame::shownRegionChanged, this, &BoardWindow::updateInputRegion,
+                    Qt::UniqueConnection);
+    }
     // The native window has just been made (and named by Qt); it is not
     // mapped yet, so no window manager sees the name.
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WinIdChange)
         clearWindowName(internalWinId());
     return handled;
+}
+
+bool BoardWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched->parent() == this)
+            updateInputRegion();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BoardWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        if (SkinFrame *skin = frame())
+            skin->followWindowState();
+    }
+    QWidget::changeEvent(event);
 }
 
 void BoardWindow::closeEvent(QCloseEvent *event)
@@ -114,8 +149,8 @@ void BoardWindow::closeEvent(QCloseEvent *event)
 
 void BoardWindow::resizeEvent(QResizeEvent *event)
 {
-    for (SkinFrame *frame : findChildren<SkinFrame *>(QString(), Qt::FindDirectChildrenOnly))
-        frame->setGeometry(rect());
+    if (SkinFrame *skin = frame())
+        skin->setGeometry(rect()); // which reshapes the window
     QWidget::resizeEvent(event);
 }
 
@@ -130,5 +165,41 @@ void BoardWindow::showEvent(QShowEvent *event)
         else if (control->testAttribute(Qt::WA_SetCursor))
             control->unsetCursor();
     }
+    // The controls have all been shown by now: the shape is made once, and
+    // before the window is mapped, so its first frame already has it.
+    m_shaped = true;
+    updateInputRegion();
     QWidget::showEvent(event);
+}
+
+SkinFrame *BoardWindow::frame() const
+{
+    return findChild<SkinFrame *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void BoardWindow::updateInputRegion()
+{
+    // Until it has been shown nothing can be clicked; the many place and
+    // size settings of start-up then cost no region at all.
+    if (!m_shaped)
+        return;
+    // The few control rectangles first, then one union with the face's
+    // many-rectangle region.
+    QRegion controls;
+    QRegion face;
+    for (QObject *child : children()) {
+        auto *control = qobject_cast<QWidget *>(child);
+        if (!control || control->isWindow() || control->testAttribute(Qt::WA_DontShowOnScreen)
+            || !control->isVisibleTo(this))
+            continue;
+        if (auto *skin = qobject_cast<SkinFrame *>(control))
+            face += skin->shownRegion().translated(skin->pos());
+        else
+            controls += control->geometry();
+    }
+    const QRegion region = face | controls;
+    if (region == m_input)
+        return;
+    m_input = region;
+    setMask(region);
 }

@@ -54,15 +54,6 @@ SkinFrame::SkinFrame(QWidget *parent)
     connect(m_minimise, &FrameButton::clicked, this, [this] { window()->showMinimized(); });
     connect(m_maximise, &FrameButton::clicked, this, &SkinFrame::toggleMaximised);
     connect(m_close, &FrameButton::clicked, this, [this] { window()->close(); });
-
-    // Every control shown, hidden, moved or resized changes what is clickable.
-    if (QWidget *owner = parentWidget()) {
-        owner->installEventFilter(this);
-        for (QObject *sibling : owner->children()) {
-            if (sibling != this)
-                sibling->installEventFilter(this);
-        }
-    }
     layoutButtons();
 }
 
@@ -72,7 +63,7 @@ void SkinFrame::setBackgroundPicture(const QString &path)
     m_faceBytes = resourceBytes(path);
     m_face = QImage();
     m_scaled = {};
-    updateInputRegion();
+    Q_EMIT shownRegionChanged();
     update();
 }
 
@@ -81,13 +72,13 @@ void SkinFrame::setFaceImage(const QImage &face)
     m_faceBytes.clear();
     m_face = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_scaled = {};
-    updateInputRegion();
+    Q_EMIT shownRegionChanged();
     update();
 }
 
-const SkinFrame::ScaledFace &SkinFrame::scaledFace()
+SkinFrame::ScaledFace &SkinFrame::scaledFace()
 {
-    const QSize target = size() - QSize(2, 2);
+    const QSize target = faceform::paintedSize(size());
     if (m_scaled[0].size == target)
         return m_scaled[0];
     std::swap(m_scaled[0], m_scaled[1]);
@@ -95,9 +86,8 @@ const SkinFrame::ScaledFace &SkinFrame::scaledFace()
         return m_scaled[0];
 
     ScaledFace &entry = m_scaled[0];
+    entry = ScaledFace{};
     entry.size = target;
-    entry.image = QImage();
-    entry.region = QRegion();
     if (takeReadyMade(entry))
         return entry;
     QImage face = m_face;
@@ -108,10 +98,8 @@ const SkinFrame::ScaledFace &SkinFrame::scaledFace()
         if (m_scaled[1].size.isValid())
             m_face = face;
     }
-    if (!face.isNull() && !target.isEmpty()) {
+    if (!face.isNull() && !target.isEmpty())
         entry.image = faceform::stretched(face, target);
-        entry.region = faceform::visiblePixels(entry.image).translated(1, 1);
-    }
     return entry;
 }
 
@@ -131,48 +119,40 @@ bool SkinFrame::takeReadyMade(ScaledFace &entry) const
     entry.image = QImage(reinterpret_cast<const uchar *>(pixels.constData()), size.width(), size.height(),
                          bytesPerLine, QImage::Format_ARGB32_Premultiplied);
     const QByteArray region = resourceInPlace(faceform::regionPath(m_resource, size));
-    entry.region = (region.isEmpty() ? faceform::visiblePixels(entry.image) : faceform::regionFromBytes(region))
-                       .translated(1, 1);
+    if (!region.isEmpty()) {
+        entry.region = faceform::regionFromBytes(region);
+        entry.regionTraced = true;
+    }
     return true;
 }
 
-void SkinFrame::updateInputRegion()
+QRegion SkinFrame::shownRegion()
 {
-    // Until the frame is shown nothing can be clicked; the many place and
-    // size settings of start-up then cost one region, made as it shows.
-    if (!isVisible())
-        return;
-    QWidget *owner = parentWidget();
-    // The few control rectangles first, then one union with the face's
-    // many-rectangle region.
-    QRegion controls;
-    for (const FrameButton *button : {m_minimise, m_maximise, m_close})
-        controls += button->geometry();
-    controls.translate(pos());
-    if (owner) {
-        for (QObject *child : owner->children()) {
-            auto *control = qobject_cast<QWidget *>(child);
-            if (!control || control == this || control->isWindow()
-                || control->testAttribute(Qt::WA_DontShowOnScreen) || !control->isVisibleTo(owner))
-                continue;
-            controls += control->geometry();
-        }
+    ScaledFace &face = scaledFace();
+    if (!face.regionTraced) {
+        face.region = face.image.isNull() ? QRegion() : faceform::visiblePixels(face.image);
+        face.regionTraced = true;
     }
-    const QRegion region = scaledFace().region.translated(pos()) | controls;
-    if (region == m_input)
-        return;
-    m_input = region;
-    if (owner && owner->isWindow())
-        owner->setMask(region);
+    QRegion region = face.region.translated(1, 1);
+    for (int i = 0; i < kButtonCount; ++i)
+        region += buttonGeometry(i);
+    return region;
+}
+
+QRect SkinFrame::buttonGeometry(int i) const
+{
+    // Minimise, maximise, close from left to right, the group against the
+    // top right corner.
+    const int side = FrameButton::kSide;
+    const int left = width() - kButtonsRight - (kButtonCount - i) * side;
+    return QRect(left, kButtonsTop, side, side);
 }
 
 void SkinFrame::layoutButtons()
 {
-    int x = width() - kButtonsRight;
-    for (FrameButton *button : {m_close, m_maximise, m_minimise}) {
-        x -= FrameButton::kSide;
-        button->setGeometry(x, kButtonsTop, FrameButton::kSide, FrameButton::kSide);
-    }
+    FrameButton *const group[kButtonCount] = {m_minimise, m_maximise, m_close};
+    for (int i = 0; i < kButtonCount; ++i)
+        group[i]->setGeometry(buttonGeometry(i));
 }
 
 void SkinFrame::followWindowState()
@@ -197,7 +177,7 @@ void SkinFrame::toggleMaximised()
 
 void SkinFrame::paintEvent(QPaintEvent *)
 {
-    const ScaledFace &face = m_scaled[0];
+    const ScaledFace &face = scaledFace();
     if (face.image.isNull())
         return;
     QPainter painter(this);
@@ -207,14 +187,12 @@ void SkinFrame::paintEvent(QPaintEvent *)
 void SkinFrame::resizeEvent(QResizeEvent *event)
 {
     layoutButtons();
-    updateInputRegion();
     QWidget::resizeEvent(event);
 }
 
 void SkinFrame::showEvent(QShowEvent *event)
 {
     followWindowState();
-    updateInputRegion();
     QWidget::showEvent(event);
 }
 
@@ -278,29 +256,4 @@ void SkinFrame::dragTo(const QPoint &globalPos)
     if (m_drag.edges & Qt::BottomEdge)
         r.setBottom(std::max(start.bottom() + delta.y(), start.top() + least.height() - 1));
     w->setGeometry(r);
-}
-
-bool SkinFrame::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == parentWidget()) {
-        if (event->type() == QEvent::ChildAdded) {
-            QObject *child = static_cast<QChildEvent *>(event)->child();
-            if (child != this)
-                child->installEventFilter(this);
-        } else if (event->type() == QEvent::WindowStateChange) {
-            followWindowState();
-        }
-        return false;
-    }
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-        updateInputRegion();
-        break;
-    default:
-        break;
-    }
-    return false;
 }

@@ -31,6 +31,7 @@ public:
     static constexpr int kTitleBand = 30;
     static constexpr int kButtonsTop = 6;
     static constexpr int kButtonsRight = 6;
+    static constexpr int kButtonCount = 3;
 
     explicit SkinFrame(QWidget *parent = nullptr);
 
@@ -41,13 +42,20 @@ public:
     // known shape this way.
     void setFaceImage(const QImage &face);
 
-    // The part of the window that is drawn and takes the mouse: the face's
-    // non-transparent pixels and every shown control. Also the window's mask.
-    QRegion inputRegion() const { return m_input; }
+    // What the frame draws, in its own coordinates: the face's visible
+    // pixels at the frame's present size and the control buttons.
+    QRegion shownRegion();
+
+    // Shows the maximise button's pictures for the window's present state.
+    void followWindowState();
 
     FrameButton *minimiseButton() const { return m_minimise; }
     FrameButton *maximiseButton() const { return m_maximise; }
     FrameButton *closeButton() const { return m_close; }
+
+Q_SIGNALS:
+    // The face has changed, and so has what the frame shows.
+    void shownRegionChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,23 +64,22 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The face stretched to one size and the region of its visible pixels.
     struct ScaledFace {
         QSize size;
         QImage image;
-        QRegion region;
+        QRegion region;            // in the image's own coordinates
+        bool regionTraced = false; // traced when first asked for
     };
 
-    const ScaledFace &scaledFace();
+    ScaledFace &scaledFace();
+    QRect buttonGeometry(int i) const;
     // The built-in face at the entry's size as the program was built with
     // it, read in place; false where there is none.
     bool takeReadyMade(ScaledFace &entry) const;
-    void updateInputRegion();
     void layoutButtons();
-    void followWindowState();
     void toggleMaximised();
     void dragTo(const QPoint &globalPos);
 
@@ -81,7 +88,6 @@ private:
     QImage m_face;          // decoded: a test face, or after a resize
     // The two latest sizes: enough for maximise and restore without rescaling.
     std::array<ScaledFace, 2> m_scaled;
-    QRegion m_input;
 
     FrameButton *m_minimise;
     FrameButton *m_maximise;

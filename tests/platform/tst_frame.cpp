@@ -68,6 +68,7 @@ private Q_SLOTS:
     void inputRegionFollowsControlsAndSize();
     void faceDrawnInset_data();
     void faceDrawnInset();
+    void facePaintedWithoutShaping();
     void controlsKeepPlaceAfterResize();
     void maximiseButtonStates_data();
     void maximiseButtonStates();
@@ -141,7 +142,7 @@ void TstFrame::inputRegion()
     Board board;
     board.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&board.window));
-    QCOMPARE(board.window.mask(), board.frame->inputRegion());
+    QCOMPARE(board.window.mask(), board.window.inputRegion());
     QCOMPARE(board.window.mask().contains(pos), clickable);
 }
 
@@ -162,7 +163,7 @@ void TstFrame::inputRegionFollowsControlsAndSize()
 
     // Twice the size: the transparent block stretches to about (201..399, 201..599).
     board.window.resize(1302, 1784);
-    QCOMPARE(board.window.mask(), board.frame->inputRegion());
+    QCOMPARE(board.window.mask(), board.window.inputRegion());
     QVERIFY(!board.window.mask().contains(QPoint(300, 400)));
     QVERIFY(board.window.mask().contains(QPoint(180, 400)));
     QVERIFY(board.window.mask().contains(QPoint(1300, 1782)));
@@ -171,6 +172,13 @@ void TstFrame::inputRegionFollowsControlsAndSize()
     board.window.resize(kDesign);
     QVERIFY(!board.window.mask().contains(QPoint(120, 120)));
     QVERIFY(board.window.mask().contains(QPoint(250, 400)));
+
+    // A new face: its own holes, none where the old one had them.
+    QImage solid(kDesign, QImage::Format_ARGB32);
+    solid.fill(kFaceColour);
+    board.frame->setFaceImage(solid);
+    QVERIFY(board.window.mask().contains(QPoint(120, 120)));
+    QCOMPARE(board.window.mask(), board.window.inputRegion());
 }
 
 void TstFrame::faceDrawnInset_data()
@@ -201,6 +209,19 @@ void TstFrame::faceDrawnInset()
         QCOMPARE(qAlpha(shot.pixel(outer)), 0);
     for (const QPoint inner : {QPoint(1, 1), QPoint(right - 1, bottom - 1), QPoint(1, bottom / 2), QPoint(right / 2, bottom - 1)})
         QCOMPARE(QColor(shot.pixel(inner)), kFaceColour);
+}
+
+// The face is painted whether or not any window has been shaped by it.
+void TstFrame::facePaintedWithoutShaping()
+{
+    QWidget plain;
+    plain.resize(kDesign);
+    auto *frame = new SkinFrame(&plain);
+    frame->setGeometry(plain.rect());
+    frame->setFaceImage(testFace());
+    const QImage shot = frame->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(QColor(shot.pixel(50, 50)), kFaceColour);
+    QCOMPARE(qAlpha(shot.pixel(120, 120)), 0);
 }
 
 void TstFrame::controlsKeepPlaceAfterResize()
