@@ -11,13 +11,24 @@
 #include "timer_control.h"
 
 namespace {
+
 template <typename T>
-QWidget *make(QWidget *parent, const QString &name)
+QWidget *make(QWidget *parent)
 {
-    auto *widget = new T(parent);
-    widget->setObjectName(name);
-    return widget;
+    return new T(parent);
 }
+
+// The description's classes that are ours, and how each is built.
+struct ControlClass {
+    const char *name;
+    QWidget *(*make)(QWidget *parent);
+};
+constexpr ControlClass kControlClasses[] = {
+    {"BoardWindow", make<BoardWindow>}, {"SkinFrame", make<SkinFrame>},       {"GlowLabel", make<GlowLabel>},
+    {"PictureBox", make<PictureBox>},   {"PictureButton", make<PictureButton>}, {"DropList", make<DropList>},
+    {"TimerControl", make<TimerControl>},
+};
+
 } // namespace
 
 detail::WithoutDesignerPlugins::WithoutDesignerPlugins() : libraryPaths(QCoreApplication::libraryPaths())
@@ -32,19 +43,12 @@ ControlLoader::ControlLoader(QObject *parent) : QUiLoader(parent)
 
 QWidget *ControlLoader::createWidget(const QString &className, QWidget *parent, const QString &name)
 {
-    if (className == QLatin1String("BoardWindow"))
-        return make<BoardWindow>(parent, name);
-    if (className == QLatin1String("SkinFrame"))
-        return make<SkinFrame>(parent, name);
-    if (className == QLatin1String("GlowLabel"))
-        return make<GlowLabel>(parent, name);
-    if (className == QLatin1String("PictureBox"))
-        return make<PictureBox>(parent, name);
-    if (className == QLatin1String("PictureButton"))
-        return make<PictureButton>(parent, name);
-    if (className == QLatin1String("DropList"))
-        return make<DropList>(parent, name);
-    if (className == QLatin1String("TimerControl"))
-        return make<TimerControl>(parent, name);
+    for (const ControlClass &control : kControlClasses) {
+        if (className == QLatin1String(control.name)) {
+            QWidget *widget = control.make(parent);
+            widget->setObjectName(name);
+            return widget;
+        }
+    }
     return QUiLoader::createWidget(className, parent, name);
 }
