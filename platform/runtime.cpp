@@ -10,9 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
-
-#include <fontconfig/fontconfig.h>
 
 #include "board_window.h"
 #include "control_loader.h"
@@ -130,10 +127,6 @@ void InitRuntime()
 {
     Runtime &r = rt();
     std::atexit(runCleanup);
-    // Reading the font configuration and the fonts' caches is the longest
-    // single job of start-up; it needs nothing of Qt, so it is done on the
-    // side while Qt connects to the display.
-    std::thread fontConfiguration(FcInit);
     if (!QCoreApplication::instance()) {
         chooseDisplay();
         static int argc = 1;
@@ -143,7 +136,6 @@ void InitRuntime()
     }
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     mapFontFamilies();
-    fontConfiguration.join();
 
     // Read in place: the description is constant data of the program.
     r.description = resourceInPlace(QString::fromLatin1(kDescriptionPath));
