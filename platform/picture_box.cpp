@@ -2,6 +2,8 @@
 
 #include "resources.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <qdrawutil.h>
@@ -96,15 +98,22 @@ void PictureBox::drawPicture(QPainter &painter) const
 {
     if (m_bytes.isEmpty())
         return;
-    // Stretched, aspect not kept, into the panel less its border. A smooth
-    // scale first: the ring is shrunk to less than half its size. The decoded
-    // picture is not kept: the box never changes size, and the bytes stay.
+    // Stretched, aspect not kept, into the panel less its border. The reader
+    // decodes row by row straight into the smaller size (the seals and the
+    // ring are shrunk to less than half): the picture never exists at full
+    // size, which spares most of the time and memory a reading's seal costs.
+    // Nothing decoded is kept: the box never changes size, and the bytes stay.
     const QRect content = rect().marginsRemoved(kSkinMargins);
-    const QImage picture = QImage::fromData(m_bytes, "PNG");
-    if (content.isEmpty() || picture.isNull())
+    if (content.isEmpty())
         return;
-    const QSize pixels = content.size() * painter.device()->devicePixelRatioF();
-    painter.drawImage(content, picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QBuffer buffer;
+    buffer.setData(m_bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    reader.setScaledSize(content.size() * painter.device()->devicePixelRatioF());
+    const QImage picture = reader.read();
+    if (!picture.isNull())
+        painter.drawImage(content, picture);
 }
 
 // The opacity fades the whole box, panel included: a ring box shown at
