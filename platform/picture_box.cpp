@@ -25,7 +25,6 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 void PictureBox::setPicture(const QByteArray &png)
 {
     m_bytes = png;
-    invalidate();
     repaint();
 }
 
@@ -65,16 +64,26 @@ void PictureBox::resizeEvent(QResizeEvent *event)
 // picture, and the start-up settings build it once, not once each.
 void PictureBox::invalidate()
 {
-    m_composed = QImage();
-    m_stale = true;
+    m_looks = {};
 }
 
-void PictureBox::compose()
+const QImage &PictureBox::currentLook()
 {
-    m_stale = false;
-    m_composed = QImage();
+    const auto fits = [this](const Look &look) {
+        return look.built && look.bytes == m_bytes && look.image.devicePixelRatio() == devicePixelRatioF();
+    };
+    if (!fits(m_looks[0])) {
+        std::swap(m_looks[0], m_looks[1]);
+        if (!fits(m_looks[0]))
+            m_looks[0] = {m_bytes, compose(), true};
+    }
+    return m_looks[0].image;
+}
+
+QImage PictureBox::compose() const
+{
     if (width() <= 0 || height() <= 0)
-        return;
+        return {};
     const qreal ratio = devicePixelRatioF();
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -84,7 +93,7 @@ void PictureBox::compose()
     drawSkin(painter);
     drawPicture(painter);
     painter.end();
-    m_composed = image;
+    return image;
 }
 
 void PictureBox::drawSkin(QPainter &painter) const
@@ -102,7 +111,6 @@ void PictureBox::drawPicture(QPainter &painter) const
     // decodes row by row straight into the smaller size (the seals and the
     // ring are shrunk to less than half): the picture never exists at full
     // size, which spares most of the time and memory a reading's seal costs.
-    // Nothing decoded is kept: the box never changes size, and the bytes stay.
     const QRect content = rect().marginsRemoved(kSkinMargins);
     if (content.isEmpty())
         return;
@@ -120,11 +128,10 @@ void PictureBox::drawPicture(QPainter &painter) const
 // opacity 0 must not flash its grey panel before the picture fades in.
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (m_stale)
-        compose();
-    if (m_composed.isNull())
+    const QImage &look = currentLook();
+    if (look.isNull())
         return;
     QPainter painter(this);
     painter.setOpacity(drawnAlpha() / 255.0);
-    painter.drawImage(QPointF(0, 0), m_composed);
+    painter.drawImage(QPointF(0, 0), look);
 }
