@@ -119,20 +119,23 @@ void measureWrites()
         DelayWithEvents(20);
         return ms;
     };
-    std::vector<double> lit, dark, seal;
+    std::vector<double> lit, dark, seal, sealCpu;
     for (int i = 0; i < 40; ++i) {
         const char *label = names::kPalaceLabels[i % 12];
         lit.push_back(timed([&] { WriteProperty(label, names::kCaption, PalaceNames[i % 12]); }));
         dark.push_back(timed([&] { WriteProperty(label, names::kCaption, ""); }));
     }
+    // Each seal in turn, so that none is the one the box showed last.
     for (int i = 0; i < 9; ++i) {
+        const double cpuBefore = cpuSeconds();
         seal.push_back(timed([&] { WriteProperty(names::kSealBox, names::kPicture, BuiltInPicture(SealPictures[i % 3])); }));
+        sealCpu.push_back((cpuSeconds() - cpuBefore) * 1000);
         timed([] { WriteProperty(names::kSealBox, names::kPicture, PictureBytes{nullptr, 0}); });
     }
     std::printf("writes: palace lit median %.2f p90 %.2f ms, dark median %.2f p90 %.2f ms; "
-                "seal picture median %.1f max %.1f ms\n",
+                "seal picture median %.1f max %.1f ms, CPU median %.1f ms\n",
                 percentile(lit, 0.5), percentile(lit, 0.9), percentile(dark, 0.5), percentile(dark, 0.9),
-                percentile(seal, 0.5), percentile(seal, 1));
+                percentile(seal, 0.5), percentile(seal, 1), percentile(sealCpu, 0.5));
 }
 
 } // namespace
