@@ -123,6 +123,11 @@ GlowLabel::GlowLabel(QWidget *parent) : QLabel(parent)
 
 void GlowLabel::setCaption(const QString &caption)
 {
+    // An empty label draws nothing, so emptying it again changes nothing on
+    // screen: no repaint (the board empties all twelve palace labels before
+    // every walk, nearly all of them empty already).
+    if (caption.isEmpty() && text().isEmpty())
+        return;
     // The text lives on QLabel so that screen readers read it.
     setText(caption);
     repaint();
