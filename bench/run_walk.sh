@@ -4,7 +4,8 @@
 #     the start button, and take CPU seconds over wall seconds for the walk,
 #     beside the same program built with a wait that spins.
 #  2. Lit time of each palace and length of whole walks, measured inside the
-#     board (walk_timing), again beside the spinning wait.
+#     board (walk_timing), again beside the spinning wait; then what single
+#     caption and seal picture writes cost.
 #   bench/run_walk.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}

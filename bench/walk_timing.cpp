@@ -1,7 +1,8 @@
 // How long palaces stay lit and how long a whole walk takes, in the real
 // board on the real controls and display. Every repaint of a palace label is
 // stamped with the time and the caption it shows; a palace is lit from the
-// paint that shows its branch to the paint that clears it.
+// paint that shows its branch to the paint that clears it. Last, single
+// caption and seal picture writes are timed.
 //   walk_timing [month day hour]...   (default: 1 1 1 and 12 31 12)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,8 @@
 #include "glow_label.h"
 #include "names.h"
 #include "runtime.h"
+#include "tables/palace_names.h"
+#include "tables/seal_pictures.h"
 
 namespace {
 
@@ -102,6 +105,39 @@ void measure(PaintClock &paints, int month, int day, int hour)
                 cpu / wallSeconds * 100);
 }
 
+// What single writes cost, from the call to its return (what they show is
+// on screen by then): a palace label lit and darkened again and again, and
+// the seal box given each seal picture and emptied, with short waits between
+// as in a walk.
+void measureWrites()
+{
+    QElapsedTimer clock;
+    const auto timed = [&clock](auto write) {
+        clock.start();
+        write();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        DelayWithEvents(20);
+        return ms;
+    };
+    std::vector<double> lit, dark, seal, sealCpu;
+    for (int i = 0; i < 40; ++i) {
+        const char *label = names::kPalaceLabels[i % 12];
+        lit.push_back(timed([&] { WriteProperty(label, names::kCaption, PalaceNames[i % 12]); }));
+        dark.push_back(timed([&] { WriteProperty(label, names::kCaption, ""); }));
+    }
+    // Each seal in turn, so that none is the one the box showed last.
+    for (int i = 0; i < 9; ++i) {
+        const double cpuBefore = cpuSeconds();
+        seal.push_back(timed([&] { WriteProperty(names::kSealBox, names::kPicture, BuiltInPicture(SealPictures[i % 3])); }));
+        sealCpu.push_back((cpuSeconds() - cpuBefore) * 1000);
+        timed([] { WriteProperty(names::kSealBox, names::kPicture, PictureBytes{nullptr, 0}); });
+    }
+    std::printf("writes: palace lit median %.2f p90 %.2f ms, dark median %.2f p90 %.2f ms; "
+                "seal picture median %.1f max %.1f ms, CPU median %.1f ms\n",
+                percentile(lit, 0.5), percentile(lit, 0.9), percentile(dark, 0.5), percentile(dark, 0.9),
+                percentile(seal, 0.5), percentile(seal, 1), percentile(sealCpu, 0.5));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -127,6 +163,7 @@ int main(int argc, char **argv)
     QTimer::singleShot(500, [&] {
         for (size_t i = 0; i + 2 < walks.size(); i += 3)
             measure(paints, walks[i], walks[i + 1], walks[i + 2]);
+        measureWrites();
         QCoreApplication::quit();
     });
     return QApplication::exec();

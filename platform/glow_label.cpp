@@ -87,6 +87,32 @@ QImage resampled(const QImage &source, int width, int height)
     return target;
 }
 
+void drawLayouts(QPainter &painter, const Layouts &layouts, const QColor &color)
+{
+    painter.setPen(color);
+    for (const auto &layout : layouts)
+        layout->draw(&painter, QPointF(0, 0));
+}
+
+// The text in the glow colour, shrunk to a quarter of each side and blown up
+// again: a soft halo, drawn under the text.
+void drawGlow(QImage &target, const Layouts &layouts)
+{
+    QImage layer(target.size(), QImage::Format_RGBA8888_Premultiplied);
+    layer.setDevicePixelRatio(target.devicePixelRatio());
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawLayouts(painter, layouts, kGlowColor);
+    }
+    const QImage small = resampled(layer, qMax(1, layer.width() / kGlowShrink), qMax(1, layer.height() / kGlowShrink));
+    QImage halo = resampled(small, layer.width(), layer.height());
+    halo.setDevicePixelRatio(target.devicePixelRatio());
+    QPainter painter(&target);
+    painter.drawImage(QPointF(0, 0), halo);
+}
+
 } // namespace
 
 GlowLabel::GlowLabel(QWidget *parent) : QLabel(parent)
@@ -99,9 +125,13 @@ GlowLabel::GlowLabel(QWidget *parent) : QLabel(parent)
 
 void GlowLabel::setCaption(const QString &caption)
 {
+    // An empty label draws nothing, so emptying it again changes nothing on
+    // screen: no repaint (the board empties all twelve palace labels before
+    // every walk, nearly all of them empty already).
+    if (caption.isEmpty() && text().isEmpty())
+        return;
     // The text lives on QLabel so that screen readers read it.
     setText(caption);
-    invalidate();
     repaint();
 }
 
@@ -166,9 +196,20 @@ void GlowLabel::invalidate()
     m_stale = true;
 }
 
+// A palace label flips between its branch and nothing: it builds its look
+// once, and every later flash is one blit.
+bool GlowLabel::lookIsCurrent() const
+{
+    return !m_stale && m_renderedText == text() && m_renderedAlignment == alignment()
+        && m_renderedWrap == wordWrap() && m_rendered.devicePixelRatio() == devicePixelRatioF();
+}
+
 void GlowLabel::renderCaption()
 {
     m_stale = false;
+    m_renderedText = text();
+    m_renderedAlignment = alignment();
+    m_renderedWrap = wordWrap();
     m_rendered = QImage();
     if (text().isEmpty() || width() <= 0 || height() <= 0)
         return;
@@ -176,45 +217,24 @@ void GlowLabel::renderCaption()
     QImage image(size() * ratio, QImage::Format_RGBA8888_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
+    // Laid out once for both layers.
+    const Layouts layouts = layOut(text(), font(), size(), alignment(), wordWrap(), m_lineSpacing);
     if (m_glow)
-        drawGlow(image);
+        drawGlow(image, layouts);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     QColor color = m_textColor;
     color.setAlpha(kTextAlpha);
-    drawText(painter, color);
+    drawLayouts(painter, layouts, color);
     painter.end();
     m_rendered = image;
 }
 
-void GlowLabel::drawText(QPainter &painter, const QColor &color) const
-{
-    painter.setPen(color);
-    const Layouts layouts = layOut(text(), font(), size(), alignment(), wordWrap(), m_lineSpacing);
-    for (const auto &layout : layouts)
-        layout->draw(&painter, QPointF(0, 0));
-}
-
-void GlowLabel::drawGlow(QImage &target) const
-{
-    QImage layer(target.size(), QImage::Format_RGBA8888_Premultiplied);
-    layer.setDevicePixelRatio(target.devicePixelRatio());
-    layer.fill(Qt::transparent);
-    {
-        QPainter painter(&layer);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        drawText(painter, kGlowColor);
-    }
-    const QImage small = resampled(layer, qMax(1, layer.width() / kGlowShrink), qMax(1, layer.height() / kGlowShrink));
-    QImage halo = resampled(small, layer.width(), layer.height());
-    halo.setDevicePixelRatio(target.devicePixelRatio());
-    QPainter painter(&target);
-    painter.drawImage(QPointF(0, 0), halo);
-}
-
 void GlowLabel::paintEvent(QPaintEvent *)
 {
-    if (m_stale)
+    if (text().isEmpty())
+        return;
+    if (!lookIsCurrent())
         renderCaption();
     if (m_rendered.isNull())
         return;

@@ -46,16 +46,20 @@ protected:
 
 private:
     void invalidate();
+    bool lookIsCurrent() const;
     void renderCaption();
-    void drawText(QPainter &painter, const QColor &color) const;
-    void drawGlow(QImage &target) const;
 
     QColor m_textColor = Qt::black;
     bool m_glow = false;
     bool m_mouseThrough = false;
     int m_lineSpacing = 0;
-    // The whole label as drawn; rebuilt whenever what it shows changes, so
-    // that painting (every 200 ms during a walk) is one blit.
+    // The whole label as drawn, and the text, alignment and wrap it was
+    // drawn with. Kept while the caption is empty, so that writing the same
+    // text again builds nothing and painting (every 200 ms during a walk) is
+    // one blit; the other settings drop it when they change.
     QImage m_rendered;
+    QString m_renderedText;
+    Qt::Alignment m_renderedAlignment;
+    bool m_renderedWrap = false;
     bool m_stale = true;
 };

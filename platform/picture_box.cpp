@@ -21,7 +21,6 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 void PictureBox::setPicture(const QByteArray &png)
 {
     m_bytes = png;
-    invalidate();
     repaint();
 }
 
@@ -61,16 +60,26 @@ void PictureBox::resizeEvent(QResizeEvent *event)
 // picture, and the start-up settings build it once, not once each.
 void PictureBox::invalidate()
 {
-    m_composed = QImage();
-    m_stale = true;
+    m_looks = {};
 }
 
-void PictureBox::compose()
+const QImage &PictureBox::currentLook()
 {
-    m_stale = false;
-    m_composed = QImage();
+    const auto fits = [this](const Look &look) {
+        return look.built && look.bytes == m_bytes && look.image.devicePixelRatio() == devicePixelRatioF();
+    };
+    if (!fits(m_looks[0])) {
+        std::swap(m_looks[0], m_looks[1]);
+        if (!fits(m_looks[0]))
+            m_looks[0] = {m_bytes, compose(), true};
+    }
+    return m_looks[0].image;
+}
+
+QImage PictureBox::compose() const
+{
     if (width() <= 0 || height() <= 0)
-        return;
+        return {};
     const qreal ratio = devicePixelRatioF();
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -80,7 +89,7 @@ void PictureBox::compose()
     drawSkin(painter, rect(), kSkinPath, kSkinMargin);
     drawPicture(painter);
     painter.end();
-    m_composed = image;
+    return image;
 }
 
 void PictureBox::drawPicture(QPainter &painter) const
@@ -102,11 +111,10 @@ void PictureBox::drawPicture(QPainter &painter) const
 // opacity 0 must not flash its grey panel before the picture fades in.
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (m_stale)
-        compose();
-    if (m_composed.isNull())
+    const QImage &look = currentLook();
+    if (look.isNull())
         return;
     QPainter painter(this);
     painter.setOpacity(drawnAlpha() / 255.0);
-    painter.drawImage(QPointF(0, 0), m_composed);
+    painter.drawImage(QPointF(0, 0), look);
 }

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
+
 class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QByteArray Picture READ picture WRITE setPicture)
@@ -39,7 +41,8 @@ protected:
 private:
     int drawnAlpha() const;
     void invalidate();
-    void compose();
+    const QImage &currentLook();
+    QImage compose() const;
     void drawPicture(QPainter &painter) const;
 
     QByteArray m_bytes;
@@ -47,7 +50,13 @@ private:
     int m_displayMode = 1;
     int m_opacity = 255;
     // Skin and picture together, at the box's size: the opacity then fades
-    // the box as one piece and painting is a single blit.
-    QImage m_composed;
-    bool m_stale = true;
+    // the box as one piece and painting is a single blit. Kept for the
+    // picture shown and the one before it, so that the seal box going empty
+    // for a walk and back to the same seal decodes nothing.
+    struct Look {
+        QByteArray bytes;
+        QImage image;
+        bool built = false;
+    };
+    std::array<Look, 2> m_looks;
 };

@@ -64,6 +64,17 @@ void chooseDisplay()
     }
 }
 
+// Repaints reach the X server inside the request, not through shared
+// memory. With shared memory Qt makes a round trip to the server before it
+// paints again where it flushed last, and every step of a walk paints a
+// palace label twice in the same place; copying so small a repaint costs
+// less than that wait.
+void sendRepaintsInline()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 QObject *findControl(const char *name)
 {
     const QPointer<QObject> control = rt().controls.value(QByteArray(name));
@@ -129,6 +140,7 @@ void InitRuntime()
     std::atexit(runCleanup);
     if (!QCoreApplication::instance()) {
         chooseDisplay();
+        sendRepaintsInline();
         static int argc = 1;
         static char arg0[] = "reckoning-board";
         static char *argv[] = {arg0, nullptr};

@@ -96,7 +96,11 @@ void styleAsVerse(GlowLabel &label)
 
 const QString kThreeLines = QStringLiteral("天罡掌决一二三四五六七八九\r\n十百千万衡枢启卜\r\n东南西北子丑寅卯辰巳");
 
+using Setting = void (*)(GlowLabel &);
+
 } // namespace
+
+Q_DECLARE_METATYPE(Setting)
 
 class TestGlowLabel : public QObject {
     Q_OBJECT
@@ -107,6 +111,8 @@ private Q_SLOTS:
     void emptyCaptionShowsNothing();
     void glowIsAWhiteHaloOutsideTheGlyphs();
     void crLfBreaksTheLine();
+    void sameCaptionAgainShowsSettingsChangedMeanwhile_data();
+    void sameCaptionAgainShowsSettingsChangedMeanwhile();
     void lineSpacing_data();
     void lineSpacing();
     void verseLabelOfTheDescriptionShowsThreeWholeLines();
@@ -193,6 +199,45 @@ void TestGlowLabel::crLfBreaksTheLine()
                 right = qMax(right, x);
             }
     QVERIFY(right - left < 2 * 18 + 4);
+}
+
+// A label keeps its look while it shows nothing; a setting changed
+// meanwhile must still show when the same caption comes back.
+void TestGlowLabel::sameCaptionAgainShowsSettingsChangedMeanwhile_data()
+{
+    QTest::addColumn<Setting>("change");
+    QTest::newRow("text colour") << Setting([](GlowLabel &l) { l.setTextColor(Qt::red); });
+    QTest::newRow("glow off") << Setting([](GlowLabel &l) { l.setGlow(false); });
+    QTest::newRow("font size") << Setting([](GlowLabel &l) { l.setFontPixelSize(26); });
+    QTest::newRow("line spacing") << Setting([](GlowLabel &l) { l.setLineSpacing(30); });
+    QTest::newRow("alignment") << Setting([](GlowLabel &l) { l.setAlignment(Qt::AlignLeft | Qt::AlignTop); });
+    QTest::newRow("size") << Setting([](GlowLabel &l) { l.resize(300, 90); });
+}
+
+void TestGlowLabel::sameCaptionAgainShowsSettingsChangedMeanwhile()
+{
+    QFETCH(Setting, change);
+    const QString caption = QStringLiteral("衡枢\r\n启卜");
+    Host host;
+    host.resize(640, 240);
+    GlowLabel flipped(&host);
+    GlowLabel fresh(&host);
+    styleAsVerse(flipped);
+    styleAsVerse(fresh);
+    fresh.move(24, 130);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    flipped.setCaption(caption);
+    const QImage before = onScreen(host).copy(flipped.geometry());
+    flipped.setCaption(QString());
+    change(flipped);
+    change(fresh);
+    flipped.setCaption(caption);
+    fresh.setCaption(caption);
+    const QImage expected = onScreen(host).copy(fresh.geometry());
+    QVERIFY(expected != before);
+    QCOMPARE(onScreen(host).copy(flipped.geometry()), expected);
 }
 
 void TestGlowLabel::lineSpacing_data()

@@ -144,6 +144,15 @@ void TestPictureBox::pictureWriteReplacesAndRemovesAtOnce()
     scene.box->setPicture(QByteArray());
     QVERIFY(scene.box->picture().isEmpty());
     QCOMPARE(scene.centre(), empty);
+
+    // Back to pictures the box has drawn before, as the seal box does from
+    // one reading to the next.
+    scene.box->setPicture(solidPng(Qt::red));
+    QCOMPARE(scene.centre(), qRgb(255, 0, 0));
+    scene.box->setPicture(QByteArray());
+    QCOMPARE(scene.centre(), empty);
+    scene.box->setPicture(solidPng(Qt::blue));
+    QCOMPARE(scene.centre(), qRgb(0, 0, 255));
 }
 
 void TestPictureBox::pictureKeepsItsOwnAlpha()
