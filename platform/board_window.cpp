@@ -198,8 +198,6 @@ void BoardWindow::updateInputRegion()
             controls += control->geometry();
     }
     const QRegion region = face | controls;
-    if (region == m_input)
-        return;
-    m_input = region;
-    setMask(region);
+    if (region != mask())
+        setMask(region);
 }

@@ -22,7 +22,7 @@ public:
     // The part of the window that is drawn and takes the mouse: the frame's
     // face and control buttons and every shown control. Also the window's
     // mask, kept from the moment the window is first shown.
-    QRegion inputRegion() const { return m_input; }
+    QRegion inputRegion() const { return mask(); }
 
 Q_SIGNALS:
     void Created();
@@ -40,6 +40,5 @@ private:
     SkinFrame *frame() const;
     void updateInputRegion();
 
-    QRegion m_input;
     bool m_shaped = false; // set once the window has been shown
 };

@@ -66,7 +66,10 @@ void PictureBox::invalidate()
 const QImage &PictureBox::currentLook()
 {
     const auto fits = [this](const Look &look) {
-        return look.built && look.bytes == m_bytes && look.image.devicePixelRatio() == devicePixelRatioF();
+        // Built-in pictures are the same bytes in place: no need to compare them.
+        const bool sameBytes = (look.bytes.constData() == m_bytes.constData() && look.bytes.size() == m_bytes.size())
+            || look.bytes == m_bytes;
+        return look.built && sameBytes && look.image.devicePixelRatio() == devicePixelRatioF();
     };
     if (!fits(m_looks[0])) {
         std::swap(m_looks[0], m_looks[1]);
