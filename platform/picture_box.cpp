@@ -1,6 +1,7 @@
 #include "picture_box.h"
 
 #include "picture_measures.h"
+#include "ready_made.h"
 #include "resources.h"
 #include "skin.h"
 
@@ -100,14 +101,24 @@ void PictureBox::drawPicture(QPainter &painter) const
     if (m_bytes.isEmpty())
         return;
     // Stretched, aspect not kept, into the panel less its border. A smooth
-    // scale first: the ring is shrunk to less than half its size. The decoded
-    // picture is not kept: the box never changes size, and the bytes stay.
+    // scale: the ring is shrunk to less than half its size. A built-in
+    // picture comes ready-made at the size its box draws it, read in place;
+    // any other is decoded and scaled here, and not kept: the box never
+    // changes size, and the bytes stay.
     const QRect content = rect().marginsRemoved(QMargins(kSkinMargin, kSkinMargin, kSkinMargin, kSkinMargin));
-    const QImage picture = QImage::fromData(m_bytes, "PNG");
-    if (content.isEmpty() || picture.isNull())
+    if (content.isEmpty())
         return;
     const QSize pixels = content.size() * painter.device()->devicePixelRatioF();
-    painter.drawImage(content, picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (const QString path = builtInPicturePath(m_bytes); !path.isEmpty()) {
+        const QImage ready = readymade::imageInPlace(resourceInPlace(readymade::pixelsPath(path, pixels)), pixels);
+        if (!ready.isNull()) {
+            painter.drawImage(content, ready);
+            return;
+        }
+    }
+    const QImage picture = QImage::fromData(m_bytes, "PNG");
+    if (!picture.isNull())
+        painter.drawImage(content, readymade::stretched(picture, pixels));
 }
 
 // The opacity fades the whole box, panel included: a ring box shown at

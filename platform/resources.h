@@ -12,3 +12,7 @@ QByteArray resourceInPlace(const QString &path);
 // The bytes of any built-in resource: in place where it is stored
 // uncompressed, else unpacked; empty for an unknown path.
 QByteArray resourceBytes(const QString &path);
+
+// The path of the built-in picture whose bytes these are, read in place;
+// empty for bytes from anywhere else.
+QString builtInPicturePath(const QByteArray &bytes);

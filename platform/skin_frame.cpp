@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "face_form.h"
+#include "ready_made.h"
 #include "frame_button.h"
 #include "resources.h"
 
@@ -78,7 +78,7 @@ void SkinFrame::setFaceImage(const QImage &face)
 
 SkinFrame::ScaledFace &SkinFrame::scaledFace()
 {
-    const QSize target = faceform::paintedSize(size());
+    const QSize target = readymade::paintedSize(size());
     if (m_scaled[0].size == target)
         return m_scaled[0];
     std::swap(m_scaled[0], m_scaled[1]);
@@ -99,7 +99,7 @@ SkinFrame::ScaledFace &SkinFrame::scaledFace()
             m_face = face;
     }
     if (!face.isNull() && !target.isEmpty())
-        entry.image = faceform::stretched(face, target);
+        entry.image = readymade::stretched(face, target);
     return entry;
 }
 
@@ -110,17 +110,12 @@ bool SkinFrame::takeReadyMade(ScaledFace &entry) const
     if (m_faceBytes.isEmpty())
         return false;
     const QSize size = entry.size;
-    const QByteArray pixels = resourceInPlace(faceform::pixelsPath(m_resource, size));
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-    // The image reads the bytes in place as 32-bit pixels.
-    if (pixels.isEmpty() || pixels.size() != bytesPerLine * size.height()
-        || reinterpret_cast<quintptr>(pixels.constData()) % alignof(quint32) != 0)
+    entry.image = readymade::imageInPlace(resourceInPlace(readymade::pixelsPath(m_resource, size)), size);
+    if (entry.image.isNull())
         return false;
-    entry.image = QImage(reinterpret_cast<const uchar *>(pixels.constData()), size.width(), size.height(),
-                         bytesPerLine, QImage::Format_ARGB32_Premultiplied);
-    const QByteArray region = resourceInPlace(faceform::regionPath(m_resource, size));
+    const QByteArray region = resourceInPlace(readymade::regionPath(m_resource, size));
     if (!region.isEmpty()) {
-        entry.region = faceform::regionFromBytes(region);
+        entry.region = readymade::regionFromBytes(region);
         entry.regionTraced = true;
     }
     return true;
@@ -130,7 +125,7 @@ QRegion SkinFrame::shownRegion()
 {
     ScaledFace &face = scaledFace();
     if (!face.regionTraced) {
-        face.region = face.image.isNull() ? QRegion() : faceform::visiblePixels(face.image);
+        face.region = face.image.isNull() ? QRegion() : readymade::visiblePixels(face.image);
         face.regionTraced = true;
     }
     QRegion region = face.region.translated(1, 1);

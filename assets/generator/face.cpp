@@ -3,7 +3,7 @@
 // (亥 on the palm below the ring and little fingers), so the finger skeletons
 // below run through the labels' centres, the tips' within 2 pixels; a test
 // checks that the face is solid hand under every label's centre.
-#include "face_form.h"
+#include "ready_made.h"
 #include "picture_measures.h"
 #include "pictures.h"
 #include "raster.h"
@@ -255,12 +255,9 @@ void writeFace(const QString &dir)
 
     // The frame paints at the design size from this form, read in place, so
     // the program neither decodes, stretches nor traces the face at start.
-    // Made from the PNG as written, exactly as the frame would make it.
-    const QSize size = faceform::paintedSize(QSize(W, H));
-    const QImage painted = faceform::stretched(QImage(path, "PNG"), size);
-    saveBytes(QByteArray(reinterpret_cast<const char *>(painted.constBits()), qsizetype(painted.sizeInBytes())),
-              faceform::pixelsPath(path, size));
-    saveBytes(faceform::regionBytes(faceform::visiblePixels(painted)), faceform::regionPath(path, size));
+    const QSize size = readymade::paintedSize(QSize(W, H));
+    const QImage painted = saveReadyMade(path, size);
+    saveBytes(readymade::regionBytes(readymade::visiblePixels(painted)), readymade::regionPath(path, size));
 }
 
 } // namespace gen

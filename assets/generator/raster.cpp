@@ -1,5 +1,7 @@
 #include "raster.h"
 
+#include "ready_made.h"
+
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
@@ -293,6 +295,14 @@ void saveBytes(const QByteArray &bytes, const QString &path)
         std::fprintf(stderr, "assetgen: cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
         std::exit(1);
     }
+}
+
+QImage saveReadyMade(const QString &path, const QSize &size)
+{
+    const QImage drawn = readymade::stretched(QImage(path, "PNG"), size);
+    saveBytes(QByteArray(reinterpret_cast<const char *>(drawn.constBits()), qsizetype(drawn.sizeInBytes())),
+              readymade::pixelsPath(path, size));
+    return drawn;
 }
 
 } // namespace gen

@@ -85,5 +85,8 @@ QImage toImage(const Canvas &c, QRgb hidden = 0);
 // Writes a PNG and fails loudly.
 void savePng(const QImage &image, const QString &path);
 void saveBytes(const QByteArray &bytes, const QString &path);
+// Leaves the PNG written at path ready-made at the size it is drawn at, made
+// from the PNG as written, exactly as the program would make it; returns it.
+QImage saveReadyMade(const QString &path, const QSize &size);
 
 } // namespace gen

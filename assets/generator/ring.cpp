@@ -1,5 +1,6 @@
 // The ring: fire on the lower left running into water with drops on the
 // upper right, round an empty centre.
+#include "picture_measures.h"
 #include "pictures.h"
 #include "raster.h"
 
@@ -119,7 +120,10 @@ void writeRing(const QString &dir)
         if (p.a < 0.004f)
             p = {};
     }
-    savePng(toImage(c), dir + QStringLiteral("/pictures/ring.png"));
+    const QString path = dir + QStringLiteral("/pictures/ring.png");
+    savePng(toImage(c), path);
+    // As the ring box draws it, so its first fade decodes nothing.
+    saveReadyMade(path, QSize(measures::kRingDrawnSide, measures::kRingDrawnSide));
 }
 
 } // namespace gen

@@ -1,5 +1,6 @@
 // The three seals: 天罡 over 加孟 / 加仲 / 加季 as glossy glass-blue brush
 // characters with a soft light-blue glow on a transparent ground.
+#include "picture_measures.h"
 #include "pictures.h"
 #include "raster.h"
 
@@ -90,7 +91,10 @@ void writeSeal(const QString &dir, int n, const QString &text)
         if (p.a < 0.01f)
             p = {};
     }
-    savePng(toImage(c, HiddenBlue), dir + QStringLiteral("/pictures/seal-%1.png").arg(n));
+    const QString path = dir + QStringLiteral("/pictures/seal-%1.png").arg(n);
+    savePng(toImage(c, HiddenBlue), path);
+    // As the seal box draws it, so a reading decodes nothing.
+    saveReadyMade(path, QSize(measures::kSealDrawnSide, measures::kSealDrawnSide));
 }
 
 } // namespace

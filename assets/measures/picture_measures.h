@@ -26,4 +26,10 @@ constexpr int kListSkinMargin = 3;
 constexpr int kListArrowWidth = 11;
 constexpr int kListArrowHeight = 7;
 
+// The sides at which the seal box and the ring box of the window description
+// draw their pictures (each box less its skin margins); the pictures come
+// ready-made at these sizes. A test holds them to the description.
+constexpr int kSealDrawnSide = 248;
+constexpr int kRingDrawnSide = 298;
+
 } // namespace measures

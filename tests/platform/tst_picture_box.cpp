@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
 #include <QTest>
 
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void pictureKeepsItsOwnAlpha();
     void pictureIsStretchedIntoTheContentArea();
     void unknownResourceLeavesNoPicture();
+    void builtInPictureLooksAsItsCopy_data();
+    void builtInPictureLooksAsItsCopy();
 };
 
 void TestPictureBox::opacityReadsBackAndIsDrawnClamped_data()
@@ -205,6 +208,35 @@ void TestPictureBox::unknownResourceLeavesNoPicture()
     QVERIFY(box.picture().isEmpty());
     const QRgb bare = grabbed(box).pixel(20, 20);
     QVERIFY(qAlpha(bare) == 0 || qRed(bare) - qBlue(bare) < 10);
+}
+
+void TestPictureBox::builtInPictureLooksAsItsCopy_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("box");
+    QTest::newRow("seal in the seal box") << ":/pictures/seal-2.png" << QSize(250, 250);
+    QTest::newRow("ring in the ring box") << ":/pictures/ring.png" << QSize(300, 300);
+    QTest::newRow("seal in a box of another size") << ":/pictures/seal-1.png" << QSize(120, 90);
+}
+
+// A built-in picture, read in place, is drawn from its ready-made form where
+// there is one; a copy of its bytes is decoded. Both look the same.
+void TestPictureBox::builtInPictureLooksAsItsCopy()
+{
+    QFETCH(QString, picture);
+    QFETCH(QSize, box);
+    const QResource resource(picture);
+    QVERIFY(resource.isValid());
+    const QByteArray inPlace =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+    const QByteArray copy(inPlace.constData(), inPlace.size());
+
+    PictureBox builtIn, copied;
+    for (PictureBox *b : {&builtIn, &copied})
+        b->resize(box);
+    builtIn.setPicture(inPlace);
+    copied.setPicture(copy);
+    QCOMPARE(grabbed(builtIn), grabbed(copied));
 }
 
 QTEST_MAIN(TestPictureBox)

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "control_places.h"
-#include "face_form.h"
+#include "ready_made.h"
 #include "picture_measures.h"
 
 namespace {
@@ -69,7 +69,8 @@ private slots:
     void picture();
     void faceIsSolidHandUnderPalaceLabel_data();
     void faceIsSolidHandUnderPalaceLabel();
-    void readyMadeFaceIsTheStretchedPicture();
+    void readyMadeIsTheStretchedPicture_data();
+    void readyMadeIsTheStretchedPicture();
 };
 
 void TestPictures::picture_data()
@@ -221,30 +222,54 @@ void TestPictures::faceIsSolidHandUnderPalaceLabel()
         }
 }
 
-// What the frame paints at the design size: read in place, and exactly the
-// face picture stretched as the frame stretches it at any other size, with
-// the region of its visible pixels.
-void TestPictures::readyMadeFaceIsTheStretchedPicture()
+void TestPictures::readyMadeIsTheStretchedPicture_data()
 {
-    const QString picture = QStringLiteral(":/pictures/face.png");
-    const QSize size = faceform::paintedSize(QSize(measures::kFaceWidth, measures::kFaceHeight));
-    const QResource pixels(faceform::pixelsPath(picture, size));
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("box"); // whose content it fills; empty: the window's face
+    QTest::newRow("face") << ":/pictures/face.png"
+                          << readymade::paintedSize(QSize(measures::kFaceWidth, measures::kFaceHeight)) << QString();
+    const QSize seal(measures::kSealDrawnSide, measures::kSealDrawnSide);
+    for (int n = 1; n <= 3; ++n)
+        QTest::addRow("seal-%d", n) << QStringLiteral(":/pictures/seal-%1.png").arg(n) << seal << "图片框EX1";
+    QTest::newRow("ring") << ":/pictures/ring.png" << QSize(measures::kRingDrawnSide, measures::kRingDrawnSide)
+                          << "图片框EX8";
+}
+
+// What the frame and the picture boxes draw from: read in place, exactly the
+// picture stretched as they would stretch it themselves, at the size they
+// draw it (the face with the region of its visible pixels).
+void TestPictures::readyMadeIsTheStretchedPicture()
+{
+    QFETCH(QString, picture);
+    QFETCH(QSize, size);
+    QFETCH(QString, box);
+    if (!box.isEmpty()) {
+        const QRect place = controlPlaces().value(box);
+        const int margins = 2 * measures::kPictureBoxSkinMargin;
+        QCOMPARE(size, place.size() - QSize(margins, margins));
+    }
+
+    const QResource pixels(readymade::pixelsPath(picture, size));
     QVERIFY2(pixels.isValid(), qPrintable(pixels.fileName()));
     QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
-    QCOMPARE(pixels.size(), qint64(size.width()) * size.height() * 4);
-    QCOMPARE(reinterpret_cast<quintptr>(pixels.data()) % alignof(quint32), quintptr(0));
-    const QImage readyMade(pixels.data(), size.width(), size.height(), size.width() * 4,
-                           QImage::Format_ARGB32_Premultiplied);
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(pixels.data()), qsizetype(pixels.size()));
+    const QImage readyMade = readymade::imageInPlace(bytes, size);
+    QVERIFY2(!readyMade.isNull(), "of another size, or not aligned for 32-bit pixels");
+    QCOMPARE(readyMade.constBits(), reinterpret_cast<const uchar *>(pixels.data()));
 
-    const QImage expected = faceform::stretched(QImage(picture, "PNG"), size);
+    const QImage expected = readymade::stretched(QImage(picture, "PNG"), size);
     QCOMPARE(readyMade, expected);
 
-    const QResource region(faceform::regionPath(picture, size));
+    if (!box.isEmpty())
+        return;
+    const QResource region(readymade::regionPath(picture, size));
     QVERIFY2(region.isValid(), qPrintable(region.fileName()));
-    const QRegion stored = faceform::regionFromBytes(
+    const QRegion stored = readymade::regionFromBytes(
         QByteArray::fromRawData(reinterpret_cast<const char *>(region.data()), qsizetype(region.size())));
     QVERIFY(!stored.isEmpty());
-    QCOMPARE(stored, faceform::visiblePixels(expected));
+    QCOMPARE(stored, readymade::visiblePixels(expected));
 }
 
 QTEST_MAIN(TestPictures)

@@ -1,4 +1,4 @@
-#include "face_form.h"
+#include "ready_made.h"
 
 #include <QBitmap>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-namespace faceform {
+namespace readymade {
 
 namespace {
 
@@ -25,9 +25,9 @@ QSize paintedSize(const QSize &window)
     return window - QSize(2, 2);
 }
 
-QImage stretched(const QImage &face, const QSize &size)
+QImage stretched(const QImage &picture, const QSize &size)
 {
-    const QImage premultiplied = face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (premultiplied.isNull() || size.isEmpty() || size == premultiplied.size())
         return premultiplied;
     return premultiplied.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -91,4 +91,14 @@ QRegion regionFromBytes(const QByteArray &bytes)
     return region;
 }
 
-} // namespace faceform
+QImage imageInPlace(const QByteArray &pixels, const QSize &size)
+{
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    if (size.isEmpty() || pixels.size() != bytesPerLine * size.height()
+        || reinterpret_cast<quintptr>(pixels.constData()) % alignof(quint32) != 0)
+        return QImage();
+    return QImage(reinterpret_cast<const uchar *>(pixels.constData()), size.width(), size.height(), bytesPerLine,
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace readymade
