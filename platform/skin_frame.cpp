@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "ready_made.h"
 #include "frame_button.h"
+#include "ready_made.h"
 #include "resources.h"
 
 namespace {
