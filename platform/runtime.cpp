@@ -193,6 +193,10 @@ void LoadStartWindow(const char *window, const EventBinding *bindings, int count
     Q_EMIT boardWindow->Created();
     boardWindow->centreOnPrimaryScreen();
     boardWindow->show();
+    // Nothing has looked a font up yet: the first paint does. The font
+    // database is read here, while the X server maps the window, and the
+    // first paint finds every family by its name.
+    nameInstalledFamilies();
 }
 
 void RunMessageLoop()

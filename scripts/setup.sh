@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev
+    qt6-base-dev qt6-base-private-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev
     qt6-qpa-plugins libstb-dev libxcb1-dev
     fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei
     xvfb xdotool imagemagick x11-utils openbox

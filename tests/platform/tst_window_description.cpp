@@ -43,6 +43,17 @@ QStringList boundEvents(QObject *object)
     return events;
 }
 
+// The family a control's text is drawn with: the installed family that
+// stands in for the one the description names.
+QString drawnFamily(const QWidget *control)
+{
+    return QFontInfo(control->font()).family();
+}
+
+const QString kKai = QStringLiteral("AR PL UKai CN");
+const QString kHei = QStringLiteral("WenQuanYi Zen Hei");
+const QString kMing = QStringLiteral("AR PL UMing CN");
+
 } // namespace
 
 class TestWindowDescription : public QObject {
@@ -158,6 +169,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("drawnFamily");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<QColor>("color");
         QTest::addColumn<bool>("mouseThrough");
@@ -165,12 +177,12 @@ private Q_SLOTS:
 
         const QColor red(255, 0, 0), blue(0, 96, 192);
         for (int k = 1; k <= 12; ++k)
-            QTest::addRow("palace %d", k) << QString::fromUtf8(names::kPalaceLabels[k - 1]) << QStringLiteral("楷体") << 40
+            QTest::addRow("palace %d", k) << QString::fromUtf8(names::kPalaceLabels[k - 1]) << QStringLiteral("楷体") << kKai << 40
                                           << red << true << QString();
-        QTest::newRow("header") << QStringLiteral("标签EX13") << QStringLiteral("黑体") << 20 << blue << true
+        QTest::newRow("header") << QStringLiteral("标签EX13") << QStringLiteral("黑体") << kHei << 20 << blue << true
                                 << QStringLiteral("衡枢启卜 是易经最高层次的预测学：奇门遁甲的算法！\r\n本程序采用 天罡掌决 算法");
-        QTest::newRow("verse") << QStringLiteral("标签EX14") << QStringLiteral("黑体") << 18 << blue << true << QString();
-        QTest::newRow("caption") << QStringLiteral("标签EX21") << QStringLiteral("黑体") << 20 << blue << false
+        QTest::newRow("verse") << QStringLiteral("标签EX14") << QStringLiteral("黑体") << kHei << 18 << blue << true << QString();
+        QTest::newRow("caption") << QStringLiteral("标签EX21") << QStringLiteral("黑体") << kHei << 20 << blue << false
                                  << QStringLiteral("阴历");
     }
 
@@ -178,6 +190,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, family);
+        QFETCH(QString, drawnFamily);
         QFETCH(int, pixelSize);
         QFETCH(QColor, color);
         QFETCH(bool, mouseThrough);
@@ -186,6 +199,7 @@ private Q_SLOTS:
         auto *label = qobject_cast<GlowLabel *>(control(name.toUtf8().constData()));
         QVERIFY(label);
         QCOMPARE(label->font().family(), family);
+        QCOMPARE(::drawnFamily(label), drawnFamily);
         QCOMPARE(label->font().pixelSize(), pixelSize);
         QVERIFY(label->font().bold());
         QCOMPARE(label->textColor(), color);
@@ -237,6 +251,7 @@ private Q_SLOTS:
         QCOMPARE(list->contentText(), hint);
         QCOMPARE(list->selectedIndex(), 0);
         QCOMPARE(list->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(drawnFamily(list), kMing);
         QCOMPARE(list->font().pixelSize(), 12);
         QVERIFY(!list->font().bold());
     }
@@ -250,6 +265,7 @@ private Q_SLOTS:
         QCOMPARE(button->pictureWidth(), 90);
         QCOMPARE(button->pictureHeight(), 90);
         QCOMPARE(button->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(drawnFamily(button), kMing);
         QCOMPARE(button->font().pixelSize(), 18);
         QVERIFY(button->font().bold());
         QCOMPARE(button->textColor(), QColor(0, 96, 192));
