@@ -34,9 +34,9 @@ pick() {
     click $x $((box[1] + box[3] + list_row_height * ($2 - 1) + list_row_height / 2))
 }
 pick_time() { pick month_list "$1"; pick day_list "$2"; pick hour_list "$3"; }
-# Extra arguments go to xdotool's click (--repeat, --delay).
-press_start() {
-    xdotool mousemove $((left + start_button[0] + start_button[2] / 2)) \
-        $((top + start_button[1] + start_button[3] / 2)) click "$@" 1
+point_at_start() {
+    xdotool mousemove $((left + start_button[0] + start_button[2] / 2)) $((top + start_button[1] + start_button[3] / 2))
 }
+# Extra arguments go to xdotool's click (--repeat, --delay).
+press_start() { point_at_start; xdotool click "$@" 1; }
 status_kib() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
