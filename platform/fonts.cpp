@@ -30,7 +30,8 @@ void mapFontFamilies()
 // fallback list from fontconfig for every new size and script, once for the
 // name and once more for its substitute. As aliases, the names find their
 // families at once. Fonts found through the substitutes before this stay
-// as they are: they are the same families.
+// as they are: they are the same families. The program adds no fonts of its
+// own, so the database is read once and the aliases stay on it.
 void nameInstalledFamilies()
 {
     const QStringList families = QFontDatabase::families();
