@@ -93,7 +93,8 @@ public:
         QVERIFY2(m_session.start(), qPrintable(m_session.error()));
         const QImage background = m_session.screenshot();
         QVERIFY2(m_session.launch(QStringLiteral(RECKONING_BOARD_PATH)), qPrintable(m_session.error()));
-        QVERIFY2(m_session.waitForWindow(), m_session.programErrors().constData());
+        if (!m_session.waitForWindow())
+            QFAIL(m_session.noWindowReport().constData());
         const QRect geometry = m_session.windowGeometry();
         QCOMPARE(geometry.size(), kDesign);
         m_origin = geometry.topLeft();

@@ -155,7 +155,7 @@ struct Run {
         }
         if (!session.waitForWindow()) {
             qWarning("no window (the program %s): %s", session.programRunning() ? "still runs" : "has ended",
-                     session.programErrors().constData());
+                     session.noWindowReport().constData());
             return false;
         }
         return true;

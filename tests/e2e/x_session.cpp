@@ -325,3 +325,21 @@ QByteArray XSession::programErrors() const
 {
     return m_program ? m_program->readAllStandardError() : QByteArray();
 }
+
+QByteArray XSession::noWindowReport() const
+{
+    QByteArray report = "stderr:\n" + programErrors();
+    QByteArray tree;
+    run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, &tree);
+    report += "\nwindows:\n" + tree;
+    if (programRunning()) {
+        QProcess gdb;
+        dieWithParent(gdb);
+        gdb.start(QStringLiteral("gdb"), {QStringLiteral("-q"), QStringLiteral("-batch"), QStringLiteral("-p"),
+                                          QString::number(m_program->processId()), QStringLiteral("-ex"),
+                                          QStringLiteral("thread apply all bt 25")});
+        if (gdb.waitForFinished(60000))
+            report += "\nthreads:\n" + gdb.readAllStandardOutput();
+    }
+    return report;
+}

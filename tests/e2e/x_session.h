@@ -78,6 +78,9 @@ public:
     QProcess::ExitStatus exitStatus() const;
     // What the program wrote to stderr (for failure messages).
     QByteArray programErrors() const;
+    // For a program that shows no window: the server's window tree and, if
+    // it still runs, where each of its threads waits.
+    QByteArray noWindowReport() const;
 
     // Runs a tool on this display; its stdout goes to out.
     bool run(const QString &tool, const QStringList &arguments, QByteArray *out = nullptr,
