@@ -332,14 +332,12 @@ QByteArray XSession::noWindowReport() const
     QByteArray tree;
     run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, &tree);
     report += "\nwindows:\n" + tree;
-    if (programRunning()) {
-        QProcess gdb;
-        dieWithParent(gdb);
-        gdb.start(QStringLiteral("gdb"), {QStringLiteral("-q"), QStringLiteral("-batch"), QStringLiteral("-p"),
-                                          QString::number(m_program->processId()), QStringLiteral("-ex"),
-                                          QStringLiteral("thread apply all bt 25")});
-        if (gdb.waitForFinished(60000))
-            report += "\nthreads:\n" + gdb.readAllStandardOutput();
-    }
+    QByteArray threads;
+    if (programRunning()
+        && run(QStringLiteral("gdb"),
+               {QStringLiteral("-q"), QStringLiteral("-batch"), QStringLiteral("-p"),
+                QString::number(m_program->processId()), QStringLiteral("-ex"), QStringLiteral("thread apply all bt 25")},
+               &threads, 60000))
+        report += "\nthreads:\n" + threads;
     return report;
 }

@@ -45,7 +45,7 @@ QStringList boundEvents(QObject *object)
 
 // The family a control's text is drawn with: the installed family that
 // stands in for the one the description names.
-QString drawnFamily(const QWidget *control)
+QString familyDrawnWith(const QWidget *control)
 {
     return QFontInfo(control->font()).family();
 }
@@ -199,7 +199,7 @@ private Q_SLOTS:
         auto *label = qobject_cast<GlowLabel *>(control(name.toUtf8().constData()));
         QVERIFY(label);
         QCOMPARE(label->font().family(), family);
-        QCOMPARE(::drawnFamily(label), drawnFamily);
+        QCOMPARE(familyDrawnWith(label), drawnFamily);
         QCOMPARE(label->font().pixelSize(), pixelSize);
         QVERIFY(label->font().bold());
         QCOMPARE(label->textColor(), color);
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QCOMPARE(list->contentText(), hint);
         QCOMPARE(list->selectedIndex(), 0);
         QCOMPARE(list->font().family(), QStringLiteral("宋体"));
-        QCOMPARE(drawnFamily(list), kMing);
+        QCOMPARE(familyDrawnWith(list), kMing);
         QCOMPARE(list->font().pixelSize(), 12);
         QVERIFY(!list->font().bold());
     }
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(button->pictureWidth(), 90);
         QCOMPARE(button->pictureHeight(), 90);
         QCOMPARE(button->font().family(), QStringLiteral("宋体"));
-        QCOMPARE(drawnFamily(button), kMing);
+        QCOMPARE(familyDrawnWith(button), kMing);
         QCOMPARE(button->font().pixelSize(), 18);
         QVERIFY(button->font().bold());
         QCOMPARE(button->textColor(), QColor(0, 96, 192));
