@@ -2,7 +2,7 @@
 # Xvfb of our own, stopped on exit, and mouse helpers in window coordinates.
 # Where the controls stand comes from the window description (through
 # window_places), where the window stands from the shown window.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/bench-display.$$ 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/bench-display.$$ 2>/dev/null &
 bench_xvfb=$!
 bench_runtime=$(mktemp -d)
 trap 'kill $bench_xvfb 2>/dev/null; rm -rf /tmp/bench-display.$$ "$bench_runtime"' EXIT

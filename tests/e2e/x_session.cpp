@@ -1,6 +1,8 @@
 #include "x_session.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 
 #include <csignal>
@@ -26,6 +28,12 @@ QMap<QString, QString> shellValues(const QByteArray &text)
             values.insert(QString::fromLatin1(line.left(eq)), QString::fromLatin1(line.mid(eq + 1)));
     }
     return values;
+}
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("(unreadable)");
 }
 
 } // namespace
@@ -63,12 +71,19 @@ bool XSession::start()
     }
     m_server = std::make_unique<QProcess>();
     dieWithParent(*m_server);
+    // Its warnings go to a file: nothing drains a pipe while a test waits.
+    m_server->setStandardErrorFile(m_runtimeDir.filePath(QStringLiteral("xvfb.stderr")));
     // -displayfd: the server picks a free display itself and names it once
     // it accepts connections, so parallel tests never collide.
+    // -noreset: by default the server resets when its last client leaves,
+    // and it drops a client that connects meanwhile. A tool that looked at
+    // the bare screen just before the program starts would make the
+    // program's own connection fail now and then.
     const QString screen = QStringLiteral("%1x%2x24").arg(m_options.screen.width()).arg(m_options.screen.height());
     m_server->start(QStringLiteral("Xvfb"),
-                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                     screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                     QStringLiteral("-screen"), QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
+                     QStringLiteral("tcp")});
     if (!m_server->waitForStarted(5000)) {
         m_error = QStringLiteral("cannot start Xvfb: ") + m_server->errorString();
         return false;
@@ -82,7 +97,8 @@ bool XSession::start()
             break;
     }
     if (!number.contains('\n')) {
-        m_error = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_server->readAllStandardError());
+        m_error = QStringLiteral("Xvfb did not start: ")
+                  + QString::fromLocal8Bit(fileText(m_runtimeDir.filePath(QStringLiteral("xvfb.stderr"))));
         return false;
     }
     m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
@@ -94,6 +110,8 @@ bool XSession::startWindowManager()
     m_windowManager = std::make_unique<QProcess>();
     dieWithParent(*m_windowManager);
     m_windowManager->setProcessEnvironment(toolEnvironment());
+    m_windowManager->setStandardOutputFile(QProcess::nullDevice());
+    m_windowManager->setStandardErrorFile(QProcess::nullDevice());
     m_windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!m_windowManager->waitForStarted(5000)) {
         m_error = QStringLiteral("cannot start openbox (is the package installed?): ") + m_windowManager->errorString();
@@ -123,10 +141,12 @@ QProcessEnvironment XSession::toolEnvironment() const
     return env;
 }
 
-bool XSession::run(const QString &tool, const QStringList &arguments, QByteArray *out, int timeoutMs) const
+bool XSession::run(const QString &tool, const QStringList &arguments, QByteArray *out, int timeoutMs,
+                   QProcess::ProcessChannelMode channels) const
 {
     QProcess process;
     dieWithParent(process);
+    process.setProcessChannelMode(channels);
     process.setProcessEnvironment(toolEnvironment());
     process.start(tool, arguments);
     if (!process.waitForFinished(timeoutMs)) {
@@ -145,6 +165,9 @@ bool XSession::launch(const QString &program)
     dieWithParent(*m_program);
     m_program->setProcessEnvironment(toolEnvironment());
     m_program->setStandardOutputFile(QProcess::nullDevice());
+    // A file, not a pipe: nothing drains a pipe while a test waits, and a
+    // full one would stop the program.
+    m_program->setStandardErrorFile(m_runtimeDir.filePath(QStringLiteral("program.stderr")));
     m_program->start(program, {});
     if (!m_program->waitForStarted(5000)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(program, m_program->errorString());
@@ -178,7 +201,12 @@ int XSession::visibleWindowCount() const
 quint64 XSession::waitForWindow(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired() && programRunning()) {
+    // Without an event loop QProcess learns of the program's end only when
+    // asked: a program that ends at once ends the wait at once.
+    while (!deadline.hasExpired() && m_program) {
+        m_program->waitForFinished(0);
+        if (!programRunning())
+            break;
         const QList<quint64> windows = visibleWindows();
         if (!windows.isEmpty()) {
             m_window = windows.constFirst();
@@ -323,8 +351,47 @@ QProcess::ExitStatus XSession::exitStatus() const
 
 QByteArray XSession::programErrors() const
 {
-    return m_program ? m_program->readAllStandardError() : QByteArray();
+    QFile file(m_runtimeDir.filePath(QStringLiteral("program.stderr")));
+    return m_program && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+namespace {
+
+// Each thread's state and the kernel function it sleeps in, and what the
+// process has open: readable without a debugger, which a container may deny.
+QByteArray processState(qint64 pid)
+{
+    const QString proc = QStringLiteral("/proc/%1").arg(pid);
+    QByteArray text;
+    const QStringList tasks = QDir(proc + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        const QString dir = proc + QStringLiteral("/task/") + task;
+        const QByteArray stat = fileText(dir + QStringLiteral("/stat"));
+        // "pid (comm) S ...": the state follows the last ')'.
+        const int close = stat.lastIndexOf(')');
+        text += task.toLatin1() + ' ' + fileText(dir + QStringLiteral("/comm")) + " state "
+                + (close > 0 ? stat.mid(close + 2, 1) : QByteArray("?")) + " wchan "
+                + fileText(dir + QStringLiteral("/wchan")) + " syscall " + fileText(dir + QStringLiteral("/syscall"))
+                + '\n';
+    }
+    text += "open files:\n";
+    const QDir fds(proc + QStringLiteral("/fd"));
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        text += "  " + fd.fileName().toLatin1() + " -> " + fd.symLinkTarget().toLocal8Bit() + '\n';
+    text += "children:\n";
+    for (const QString &other : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QByteArray stat = fileText(QStringLiteral("/proc/%1/stat").arg(other));
+        const int close = stat.lastIndexOf(')');
+        // ... then the parent's pid.
+        if (close > 0 && stat.mid(close + 4).split(' ').value(0).toLongLong() == pid) {
+            const QByteArray command = fileText(QStringLiteral("/proc/%1/cmdline").arg(other)).replace('\0', ' ');
+            text += "  " + other.toLatin1() + ' ' + command + '\n';
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 QByteArray XSession::noWindowReport() const
 {
@@ -332,12 +399,14 @@ QByteArray XSession::noWindowReport() const
     QByteArray tree;
     run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, &tree);
     report += "\nwindows:\n" + tree;
+    report += "\nX server's stderr:\n" + fileText(m_runtimeDir.filePath(QStringLiteral("xvfb.stderr")));
+    if (!programRunning())
+        return report;
+    report += "\nprocess:\n" + processState(m_program->processId());
     QByteArray threads;
-    if (programRunning()
-        && run(QStringLiteral("gdb"),
-               {QStringLiteral("-q"), QStringLiteral("-batch"), QStringLiteral("-p"),
-                QString::number(m_program->processId()), QStringLiteral("-ex"), QStringLiteral("thread apply all bt 25")},
-               &threads, 60000))
-        report += "\nthreads:\n" + threads;
-    return report;
+    run(QStringLiteral("gdb"),
+        {QStringLiteral("-q"), QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(m_program->processId()),
+         QStringLiteral("-ex"), QStringLiteral("thread apply all bt 25")},
+        &threads, 20000, QProcess::MergedChannels);
+    return report + "\nthreads (gdb):\n" + threads;
 }

@@ -78,13 +78,15 @@ public:
     QProcess::ExitStatus exitStatus() const;
     // What the program wrote to stderr (for failure messages).
     QByteArray programErrors() const;
-    // For a program that shows no window: the server's window tree and, if
-    // it still runs, where each of its threads waits.
+    // For a program that shows no window: its stderr, the server's window
+    // tree and, if it still runs, where each of its threads waits, what it
+    // has open and what it started.
     QByteArray noWindowReport() const;
 
-    // Runs a tool on this display; its stdout goes to out.
-    bool run(const QString &tool, const QStringList &arguments, QByteArray *out = nullptr,
-             int timeoutMs = 10000) const;
+    // Runs a tool on this display; its stdout (and with MergedChannels its
+    // stderr) goes to out.
+    bool run(const QString &tool, const QStringList &arguments, QByteArray *out = nullptr, int timeoutMs = 10000,
+             QProcess::ProcessChannelMode channels = QProcess::SeparateChannels) const;
 
 private:
     QProcessEnvironment toolEnvironment() const;
