@@ -13,7 +13,7 @@ set -euo pipefail
 build=${1:-build}
 source "$(dirname "$0")/../scripts/xvfb_session.sh"
 # Nanoseconds on a CPU, all threads of the process.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum }'; }
 
 walk_cpu() {
     "$1" 2>/dev/null &
