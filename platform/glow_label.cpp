@@ -1,24 +1,20 @@
 #include "glow_label.h"
 
 #include "fonts.h"
+#include "glow.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
 
-#include <cstring>
 #include <memory>
 #include <vector>
-
-#include <stb_image_resize.h>
 
 namespace {
 
 constexpr int kTextAlpha = 254;
 constexpr int kGlowAlpha = 235;
 const QColor kGlowColor(255, 255, 255, kGlowAlpha);
-// The glow layer is shrunk to a quarter of each side and blown up again.
-constexpr int kGlowShrink = 4;
 
 // One laid-out text, line positions already set in label coordinates.
 using Layouts = std::vector<std::unique_ptr<QTextLayout>>;
@@ -77,53 +73,6 @@ Layouts layOut(const QString &caption, const QFont &font, const QSize &box, Qt::
     return layouts;
 }
 
-// Whether every pixel is white at some alpha: premultiplied, its four
-// channels are then one and the same.
-bool isWhiteAtAlpha(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *p = image.constScanLine(y);
-        for (const uchar *end = p + 4 * image.width(); p != end; p += 4) {
-            if (p[0] != p[3] || p[1] != p[3] || p[2] != p[3])
-                return false;
-        }
-    }
-    return true;
-}
-
-// A high-quality bicubic resample of premultiplied RGBA.
-QImage resampled(const QImage &source, int width, int height)
-{
-    QImage target(width, height, QImage::Format_RGBA8888_Premultiplied);
-    if (!isWhiteAtAlpha(source)) {
-        stbir_resize_uint8_generic(source.constBits(), source.width(), source.height(), int(source.bytesPerLine()),
-                                   target.bits(), width, height, int(target.bytesPerLine()), 4, 3,
-                                   STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_ZERO, STBIR_FILTER_CATMULLROM,
-                                   STBIR_COLORSPACE_LINEAR, nullptr);
-        return target;
-    }
-    // The glow layer is white: each channel is filtered alone, with the same
-    // weights, so one channel gives all four at a quarter of the work.
-    QImage alpha(source.size(), QImage::Format_Alpha8);
-    for (int y = 0; y < source.height(); ++y) {
-        const uchar *from = source.constScanLine(y);
-        uchar *to = alpha.scanLine(y);
-        for (int x = 0; x < source.width(); ++x)
-            to[x] = from[4 * x + 3];
-    }
-    QImage small(width, height, QImage::Format_Alpha8);
-    stbir_resize_uint8_generic(alpha.constBits(), alpha.width(), alpha.height(), int(alpha.bytesPerLine()),
-                               small.bits(), width, height, int(small.bytesPerLine()), 1, STBIR_ALPHA_CHANNEL_NONE,
-                               0, STBIR_EDGE_ZERO, STBIR_FILTER_CATMULLROM, STBIR_COLORSPACE_LINEAR, nullptr);
-    for (int y = 0; y < height; ++y) {
-        const uchar *from = small.constScanLine(y);
-        uchar *to = target.scanLine(y);
-        for (int x = 0; x < width; ++x)
-            std::memset(to + 4 * x, from[x], 4);
-    }
-    return target;
-}
-
 void drawLayouts(QPainter &painter, const Layouts &layouts, const QColor &color)
 {
     painter.setPen(color);
@@ -131,8 +80,7 @@ void drawLayouts(QPainter &painter, const Layouts &layouts, const QColor &color)
         layout->draw(&painter, QPointF(0, 0));
 }
 
-// The text in the glow colour, shrunk to a quarter of each side and blown up
-// again: a soft halo, drawn under the text.
+// The text in the glow colour, blurred into a soft halo under the text.
 void drawGlow(QImage &target, const Layouts &layouts)
 {
     QImage layer(target.size(), QImage::Format_RGBA8888_Premultiplied);
@@ -143,8 +91,7 @@ void drawGlow(QImage &target, const Layouts &layouts)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         drawLayouts(painter, layouts, kGlowColor);
     }
-    const QImage small = resampled(layer, qMax(1, layer.width() / kGlowShrink), qMax(1, layer.height() / kGlowShrink));
-    QImage halo = resampled(small, layer.width(), layer.height());
+    QImage halo = glow::halo(layer);
     halo.setDevicePixelRatio(target.devicePixelRatio());
     QPainter painter(&target);
     painter.drawImage(QPointF(0, 0), halo);

@@ -1,6 +1,8 @@
 // The label: caption on screen before the write returns, the white halo,
 // CR LF line breaks, line spacing, and the mouse passing through or not.
 #include <QBuffer>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QFont>
 #include <QMouseEvent>
@@ -10,7 +12,10 @@
 
 #include "control_loader.h"
 #include "fonts.h"
+#include "glow.h"
 #include "glow_label.h"
+
+#include <stb_image_resize.h>
 
 namespace {
 
@@ -98,6 +103,54 @@ const QString kThreeLines = QStringLiteral("天罡掌决一二三四五六七八
 
 using Setting = void (*)(GlowLabel &);
 
+// Bands of columns [from, to).
+using Columns = QList<QPair<int, int>>;
+
+// White ink at the glow's alpha in the given columns of a transparent
+// layer: blots of random size and strength, some cut by the layer's edges.
+QImage inkedLayer(const QSize &size, const Columns &columns)
+{
+    QImage layer(size, QImage::Format_RGBA8888_Premultiplied);
+    layer.fill(Qt::transparent);
+    QRandomGenerator random(size.width() * 31 + size.height());
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const auto &[from, to] : columns) {
+        painter.setClipRect(QRect(from, 0, to - from, size.height()));
+        for (int i = 0; i < 12; ++i) {
+            painter.setBrush(QColor(255, 255, 255, random.bounded(40, 236)));
+            const QPointF centre(random.bounded(from - 4, to + 4) + random.generateDouble(),
+                                 random.bounded(-4, size.height() + 4) + random.generateDouble());
+            painter.drawEllipse(centre, 2 + 10 * random.generateDouble(), 2 + 10 * random.generateDouble());
+        }
+    }
+    return layer;
+}
+
+// The halo as the whole layer gives it: its alpha shrunk and blown up again.
+QImage wholeLayerHalo(const QImage &layer)
+{
+    QImage alpha(layer.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
+            alpha.scanLine(y)[x] = layer.constScanLine(y)[4 * x + 3];
+    const auto resize = [](const QImage &from, QImage &to) {
+        stbir_resize_uint8_generic(from.constBits(), from.width(), from.height(), int(from.bytesPerLine()), to.bits(),
+                                   to.width(), to.height(), int(to.bytesPerLine()), 1, STBIR_ALPHA_CHANNEL_NONE, 0,
+                                   STBIR_EDGE_ZERO, STBIR_FILTER_CATMULLROM, STBIR_COLORSPACE_LINEAR, nullptr);
+    };
+    QImage small(qMax(1, layer.width() / glow::kShrink), qMax(1, layer.height() / glow::kShrink),
+                 QImage::Format_Alpha8);
+    resize(alpha, small);
+    resize(small, alpha);
+    QImage halo(layer.size(), QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
+            std::memset(halo.scanLine(y) + 4 * x, alpha.constScanLine(y)[x], 4);
+    return halo;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Setting)
@@ -110,6 +163,8 @@ private Q_SLOTS:
     void captionIsOnScreenBeforeWriteReturns();
     void emptyCaptionShowsNothing();
     void glowIsAWhiteHaloOutsideTheGlyphs();
+    void haloIsTheWholeLayersHalo_data();
+    void haloIsTheWholeLayersHalo();
     void crLfBreaksTheLine();
     void sameCaptionAgainShowsSettingsChangedMeanwhile_data();
     void sameCaptionAgainShowsSettingsChangedMeanwhile();
@@ -181,6 +236,38 @@ void TestGlowLabel::glowIsAWhiteHaloOutsideTheGlyphs()
     QVERIFY2(halo > 200, qPrintable(QStringLiteral("only %1 halo pixels").arg(halo)));
     // The glyphs themselves keep their own colour on top of the halo.
     QVERIFY(textPixels(glowing) > 50);
+}
+
+void TestGlowLabel::haloIsTheWholeLayersHalo_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<Columns>("ink");
+    // The header and verse labels, a palace label and the question label.
+    QTest::newRow("wide, ink in the middle") << QSize(592, 57) << Columns{{230, 362}};
+    QTest::newRow("wide, ink off a multiple of four") << QSize(592, 66) << Columns{{129, 447}};
+    QTest::newRow("wide, ink at the left edge") << QSize(592, 57) << Columns{{0, 70}};
+    QTest::newRow("wide, ink at the right edge") << QSize(592, 66) << Columns{{531, 592}};
+    QTest::newRow("wide, ink close to both edges") << QSize(592, 57) << Columns{{9, 25}, {570, 583}};
+    QTest::newRow("wide, ink everywhere") << QSize(592, 66) << Columns{{0, 592}};
+    QTest::newRow("wide, no ink") << QSize(592, 57) << Columns{};
+    QTest::newRow("palace") << QSize(45, 45) << Columns{{3, 42}};
+    QTest::newRow("question") << QSize(80, 43) << Columns{{30, 50}};
+}
+
+// The halo is filtered only where ink reaches, when it can be: to the last
+// bit as if the whole layer were filtered.
+void TestGlowLabel::haloIsTheWholeLayersHalo()
+{
+    QFETCH(QSize, size);
+    QFETCH(Columns, ink);
+    const QImage layer = inkedLayer(size, ink);
+    const QImage halo = glow::halo(layer);
+    const QImage expected = wholeLayerHalo(layer);
+    QCOMPARE(halo.size(), size);
+    QCOMPARE(halo.format(), expected.format());
+    for (int y = 0; y < size.height(); ++y)
+        QVERIFY2(std::memcmp(halo.constScanLine(y), expected.constScanLine(y), 4 * size_t(size.width())) == 0,
+                 qPrintable(QStringLiteral("row %1 differs").arg(y)));
 }
 
 void TestGlowLabel::crLfBreaksTheLine()
