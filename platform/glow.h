@@ -5,11 +5,12 @@
 
 namespace glow {
 
-// The layer is shrunk to a quarter of each side and blown up again with a
+// The ink is shrunk to a quarter of each side and blown up again with a
 // bicubic (Catmull-Rom) filter.
 constexpr int kShrink = 4;
 
-// The halo of a layer of premultiplied RGBA, at the layer's size.
+// The halo of white ink on a transparent layer (premultiplied RGBA8888), at
+// the layer's size.
 QImage halo(const QImage &layer);
 
 } // namespace glow

@@ -1,14 +1,16 @@
 // The label: caption on screen before the write returns, the white halo,
 // CR LF line breaks, line spacing, and the mouse passing through or not.
 #include <QBuffer>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QFile>
 #include <QFont>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cstring>
 
 #include "control_loader.h"
 #include "fonts.h"
@@ -248,7 +250,8 @@ void TestGlowLabel::haloIsTheWholeLayersHalo_data()
     QTest::newRow("wide, ink at the left edge") << QSize(592, 57) << Columns{{0, 70}};
     QTest::newRow("wide, ink at the right edge") << QSize(592, 66) << Columns{{531, 592}};
     QTest::newRow("wide, ink close to both edges") << QSize(592, 57) << Columns{{9, 25}, {570, 583}};
-    QTest::newRow("wide, ink everywhere") << QSize(592, 66) << Columns{{0, 592}};
+    QTest::newRow("wide, ink across the label") << QSize(592, 66) << Columns{{0, 592}};
+    QTest::newRow("wide and three rows high") << QSize(592, 3) << Columns{{200, 260}};
     QTest::newRow("wide, no ink") << QSize(592, 57) << Columns{};
     QTest::newRow("palace") << QSize(45, 45) << Columns{{3, 42}};
     QTest::newRow("question") << QSize(80, 43) << Columns{{30, 50}};
