@@ -149,14 +149,15 @@ bool XSession::run(const QString &tool, const QStringList &arguments, QByteArray
     process.setProcessChannelMode(channels);
     process.setProcessEnvironment(toolEnvironment());
     process.start(tool, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
+    const bool finished = process.waitForFinished(timeoutMs);
+    if (!finished) {
         process.kill();
         process.waitForFinished(1000);
-        return false;
     }
+    // Even from a tool stopped at its time: what it did say may help.
     if (out)
         *out = process.readAllStandardOutput();
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 bool XSession::launch(const QString &program)
@@ -375,9 +376,14 @@ QByteArray processState(qint64 pid)
                 + '\n';
     }
     text += "open files:\n";
-    const QDir fds(proc + QStringLiteral("/fd"));
-    for (const QFileInfo &fd : fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-        text += "  " + fd.fileName().toLatin1() + " -> " + fd.symLinkTarget().toLocal8Bit() + '\n';
+    const QString fds = proc + QStringLiteral("/fd");
+    for (const QString &fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        // The link's own text: "socket:[…]" and "pipe:[…]" are no paths.
+        char target[512];
+        const ssize_t n = ::readlink(QFile::encodeName(fds + QLatin1Char('/') + fd).constData(), target,
+                                     sizeof target);
+        text += "  " + fd.toLatin1() + " -> " + QByteArray(target, n > 0 ? int(n) : 0) + '\n';
+    }
     text += "children:\n";
     for (const QString &other : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QByteArray stat = fileText(QStringLiteral("/proc/%1/stat").arg(other));
@@ -400,8 +406,15 @@ QByteArray XSession::noWindowReport() const
     run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, &tree);
     report += "\nwindows:\n" + tree;
     report += "\nX server's stderr:\n" + fileText(m_runtimeDir.filePath(QStringLiteral("xvfb.stderr")));
-    if (!programRunning())
+    if (m_program)
+        m_program->waitForFinished(0); // learn of an end that nothing has asked about yet
+    if (!programRunning()) {
+        if (m_program)
+            report += exitStatus() == QProcess::CrashExit
+                ? QByteArray("\nthe program ended by a signal\n")
+                : "\nthe program ended with code " + QByteArray::number(exitCode()) + '\n';
         return report;
+    }
     report += "\nprocess:\n" + processState(m_program->processId());
     QByteArray threads;
     run(QStringLiteral("gdb"),
