@@ -36,6 +36,10 @@ QByteArray fileText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("(unreadable)");
 }
 
+// Where the stderr of the program and of the X server is kept.
+const QString kProgramErrors = QStringLiteral("program.stderr");
+const QString kServerErrors = QStringLiteral("xvfb.stderr");
+
 } // namespace
 
 XSession::XSession(const Options &options) : m_options(options) {}
@@ -72,7 +76,7 @@ bool XSession::start()
     m_server = std::make_unique<QProcess>();
     dieWithParent(*m_server);
     // Its warnings go to a file: nothing drains a pipe while a test waits.
-    m_server->setStandardErrorFile(m_runtimeDir.filePath(QStringLiteral("xvfb.stderr")));
+    m_server->setStandardErrorFile(m_runtimeDir.filePath(kServerErrors));
     // -displayfd: the server picks a free display itself and names it once
     // it accepts connections, so parallel tests never collide.
     // -noreset: by default the server resets when its last client leaves,
@@ -98,7 +102,7 @@ bool XSession::start()
     }
     if (!number.contains('\n')) {
         m_error = QStringLiteral("Xvfb did not start: ")
-                  + QString::fromLocal8Bit(fileText(m_runtimeDir.filePath(QStringLiteral("xvfb.stderr"))));
+                  + QString::fromLocal8Bit(fileText(m_runtimeDir.filePath(kServerErrors)));
         return false;
     }
     m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
@@ -168,7 +172,7 @@ bool XSession::launch(const QString &program)
     m_program->setStandardOutputFile(QProcess::nullDevice());
     // A file, not a pipe: nothing drains a pipe while a test waits, and a
     // full one would stop the program.
-    m_program->setStandardErrorFile(m_runtimeDir.filePath(QStringLiteral("program.stderr")));
+    m_program->setStandardErrorFile(m_runtimeDir.filePath(kProgramErrors));
     m_program->start(program, {});
     if (!m_program->waitForStarted(5000)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(program, m_program->errorString());
@@ -202,12 +206,8 @@ int XSession::visibleWindowCount() const
 quint64 XSession::waitForWindow(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    // Without an event loop QProcess learns of the program's end only when
-    // asked: a program that ends at once ends the wait at once.
-    while (!deadline.hasExpired() && m_program) {
-        m_program->waitForFinished(0);
-        if (!programRunning())
-            break;
+    // A program that ends at once ends the wait at once.
+    while (!deadline.hasExpired() && programRunning()) {
         const QList<quint64> windows = visibleWindows();
         if (!windows.isEmpty()) {
             m_window = windows.constFirst();
@@ -337,7 +337,12 @@ bool XSession::waitForExit(int timeoutMs)
 
 bool XSession::programRunning() const
 {
-    return m_program && m_program->state() != QProcess::NotRunning;
+    if (!m_program)
+        return false;
+    // Without an event loop QProcess learns of the program's end only when
+    // asked.
+    m_program->waitForFinished(0);
+    return m_program->state() != QProcess::NotRunning;
 }
 
 int XSession::exitCode() const
@@ -352,11 +357,20 @@ QProcess::ExitStatus XSession::exitStatus() const
 
 QByteArray XSession::programErrors() const
 {
-    QFile file(m_runtimeDir.filePath(QStringLiteral("program.stderr")));
+    QFile file(m_runtimeDir.filePath(kProgramErrors));
     return m_program && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 namespace {
+
+// The fields of a /proc stat file after "pid (name)": the state, then the
+// parent's pid, and so on. The name may hold spaces and brackets itself.
+QList<QByteArray> statFields(const QString &path)
+{
+    const QByteArray stat = fileText(path);
+    const int close = stat.lastIndexOf(')');
+    return close < 0 ? QList<QByteArray>() : stat.mid(close + 2).split(' ');
+}
 
 // Each thread's state and the kernel function it sleeps in, and what the
 // process has open: readable without a debugger, which a container may deny.
@@ -367,11 +381,8 @@ QByteArray processState(qint64 pid)
     const QStringList tasks = QDir(proc + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &task : tasks) {
         const QString dir = proc + QStringLiteral("/task/") + task;
-        const QByteArray stat = fileText(dir + QStringLiteral("/stat"));
-        // "pid (comm) S ...": the state follows the last ')'.
-        const int close = stat.lastIndexOf(')');
         text += task.toLatin1() + ' ' + fileText(dir + QStringLiteral("/comm")) + " state "
-                + (close > 0 ? stat.mid(close + 2, 1) : QByteArray("?")) + " wchan "
+                + statFields(dir + QStringLiteral("/stat")).value(0, "?") + " wchan "
                 + fileText(dir + QStringLiteral("/wchan")) + " syscall " + fileText(dir + QStringLiteral("/syscall"))
                 + '\n';
     }
@@ -386,10 +397,7 @@ QByteArray processState(qint64 pid)
     }
     text += "children:\n";
     for (const QString &other : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QByteArray stat = fileText(QStringLiteral("/proc/%1/stat").arg(other));
-        const int close = stat.lastIndexOf(')');
-        // ... then the parent's pid.
-        if (close > 0 && stat.mid(close + 4).split(' ').value(0).toLongLong() == pid) {
+        if (statFields(QStringLiteral("/proc/%1/stat").arg(other)).value(1).toLongLong() == pid) {
             const QByteArray command = fileText(QStringLiteral("/proc/%1/cmdline").arg(other)).replace('\0', ' ');
             text += "  " + other.toLatin1() + ' ' + command + '\n';
         }
@@ -405,9 +413,7 @@ QByteArray XSession::noWindowReport() const
     QByteArray tree;
     run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, &tree);
     report += "\nwindows:\n" + tree;
-    report += "\nX server's stderr:\n" + fileText(m_runtimeDir.filePath(QStringLiteral("xvfb.stderr")));
-    if (m_program)
-        m_program->waitForFinished(0); // learn of an end that nothing has asked about yet
+    report += "\nX server's stderr:\n" + fileText(m_runtimeDir.filePath(kServerErrors));
     if (!programRunning()) {
         if (m_program)
             report += exitStatus() == QProcess::CrashExit
