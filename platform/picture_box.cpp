@@ -21,8 +21,14 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 
 void PictureBox::setPicture(const QByteArray &png)
 {
+    // The same picture again, or nothing again, changes nothing on screen:
+    // no repaint (every walk empties the seal box, empty already before the
+    // first reading).
+    const bool same = png.isEmpty() ? m_bytes.isEmpty()
+                                    : png.constData() == m_bytes.constData() && png.size() == m_bytes.size();
     m_bytes = png;
-    repaint();
+    if (!same)
+        repaint();
 }
 
 void PictureBox::setPictureResource(const QString &path)
@@ -80,17 +86,34 @@ const QImage &PictureBox::currentLook()
     return m_looks[0].image;
 }
 
-QImage PictureBox::compose() const
+// The bare panel at the box's size: the empty box's look where it is built
+// (the seal box keeps it from start-up on), else the skin drawn afresh.
+QImage PictureBox::panel() const
 {
-    if (width() <= 0 || height() <= 0)
-        return {};
     const qreal ratio = devicePixelRatioF();
+    for (const Look &look : m_looks) {
+        if (look.built && look.bytes.isEmpty() && look.image.devicePixelRatio() == ratio)
+            return look.image;
+    }
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     drawSkin(painter, rect(), kSkinPath, kSkinMargin);
+    return image;
+}
+
+QImage PictureBox::compose() const
+{
+    if (width() <= 0 || height() <= 0)
+        return {};
+    QImage image = panel();
+    if (m_bytes.isEmpty())
+        return image;
+    image.detach(); // the bare look stays bare
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     drawPicture(painter);
     painter.end();
     return image;
@@ -125,6 +148,10 @@ void PictureBox::drawPicture(QPainter &painter) const
 // opacity 0 must not flash its grey panel before the picture fades in.
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    // Fully transparent draws nothing: the ring, shown at 0 for its fade,
+    // builds its look at the fade's first step.
+    if (drawnAlpha() == 0)
+        return;
     const QImage &look = currentLook();
     if (look.isNull())
         return;

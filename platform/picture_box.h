@@ -42,6 +42,7 @@ private:
     int drawnAlpha() const;
     void invalidate();
     const QImage &currentLook();
+    QImage panel() const;
     QImage compose() const;
     void drawPicture(QPainter &painter) const;
 

@@ -128,10 +128,15 @@ QRegion SkinFrame::shownRegion()
         face.region = face.image.isNull() ? QRegion() : readymade::visiblePixels(face.image);
         face.regionTraced = true;
     }
-    QRegion region = face.region.translated(1, 1);
-    for (int i = 0; i < kButtonCount; ++i)
-        region += buttonGeometry(i);
-    return region;
+    // Asked again whenever a control shows or hides (the ring at every
+    // reading): the many rectangles are put together once per size.
+    if (!face.shown) {
+        QRegion region = face.region.translated(1, 1);
+        for (int i = 0; i < kButtonCount; ++i)
+            region += buttonGeometry(i);
+        face.shown = region;
+    }
+    return *face.shown;
 }
 
 QRect SkinFrame::buttonGeometry(int i) const

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class FrameButton;
 
@@ -72,6 +73,7 @@ private:
         QImage image;
         QRegion region;            // in the image's own coordinates
         bool regionTraced = false; // traced when first asked for
+        std::optional<QRegion> shown; // with the buttons, in the frame's coordinates
     };
 
     ScaledFace &scaledFace();
