@@ -57,17 +57,28 @@ private:
 
 } // namespace
 
+// The alarm goes off this long before the deadline. Waking from a sleep
+// takes a tenth of a millisecond and more on a virtual or busy machine, and
+// every step of a walk waits twice; the last moments are passes that do not
+// sleep, so the wait ends at the first look at the clock past its deadline.
+constexpr std::chrono::microseconds kWakeAhead(250);
+
 void DelayWithEvents(int ms)
 {
     if (ms <= 0)
         return;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
+    const Clock::time_point wake = deadline - kWakeAhead;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    // Block until the next message or the alarm, whichever comes first:
-    // the wait never spins.
-    DeadlineAlarm alarm(deadline);
+    {
+        // Block until the next message or the alarm, whichever comes first:
+        // nearly all of the wait is spent asleep.
+        DeadlineAlarm alarm(wake);
+        while (Clock::now() < wake)
+            dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     while (Clock::now() < deadline)
-        dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        dispatcher->processEvents(QEventLoop::AllEvents);
     // A handler that ran past the deadline returns here; what it left
     // pending is dispatched before the wait ends.
     dispatcher->processEvents(QEventLoop::AllEvents);
