@@ -167,6 +167,7 @@ private Q_SLOTS:
     void glowIsAWhiteHaloOutsideTheGlyphs();
     void haloIsTheWholeLayersHalo_data();
     void haloIsTheWholeLayersHalo();
+    void haloIsTheLibrarysAtEverySmallSize();
     void crLfBreaksTheLine();
     void sameCaptionAgainShowsSettingsChangedMeanwhile_data();
     void sameCaptionAgainShowsSettingsChangedMeanwhile();
@@ -271,6 +272,33 @@ void TestGlowLabel::haloIsTheWholeLayersHalo()
     for (int y = 0; y < size.height(); ++y)
         QVERIFY2(std::memcmp(halo.constScanLine(y), expected.constScanLine(y), 4 * size_t(size.width())) == 0,
                  qPrintable(QStringLiteral("row %1 differs").arg(y)));
+}
+
+// The filter is the image library's own, redone for one channel: any
+// layer, of any size up to a few dozen pixels each way, with ink of every
+// strength anywhere, comes out as the library makes it.
+void TestGlowLabel::haloIsTheLibrarysAtEverySmallSize()
+{
+    QRandomGenerator random(7);
+    for (int height = 1; height <= 21; ++height) {
+        for (int width = 1; width <= 50; ++width) {
+            QImage layer(width, height, QImage::Format_RGBA8888_Premultiplied);
+            layer.fill(Qt::transparent);
+            for (int y = 0; y < height; ++y) {
+                uchar *line = layer.scanLine(y);
+                for (int x = 0; x < width; ++x) {
+                    const int roll = int(random.bounded(4));
+                    const uchar a = roll == 0 ? 0 : roll == 1 ? 255 : uchar(random.bounded(256));
+                    std::memset(line + 4 * x, a, 4);
+                }
+            }
+            const QImage halo = glow::halo(layer);
+            const QImage expected = wholeLayerHalo(layer);
+            for (int y = 0; y < height; ++y)
+                QVERIFY2(std::memcmp(halo.constScanLine(y), expected.constScanLine(y), 4 * size_t(width)) == 0,
+                         qPrintable(QStringLiteral("%1 x %2: row %3 differs").arg(width).arg(height).arg(y)));
+        }
+    }
 }
 
 void TestGlowLabel::crLfBreaksTheLine()
