@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 namespace {
 
 const QString kSkinPath = QStringLiteral(":/skins/picture-box.png");
@@ -80,8 +82,11 @@ const QImage &PictureBox::currentLook()
     };
     if (!fits(m_looks[0])) {
         std::swap(m_looks[0], m_looks[1]);
-        if (!fits(m_looks[0]))
-            m_looks[0] = {m_bytes, compose(), true};
+        if (!fits(m_looks[0])) {
+            // The bare look is the panel that the new one is copied from.
+            QImage replaced = m_looks[0].bytes.isEmpty() ? QImage() : std::move(m_looks[0].image);
+            m_looks[0] = {m_bytes, compose(std::move(replaced)), true};
+        }
     }
     return m_looks[0].image;
 }
@@ -92,7 +97,7 @@ QImage PictureBox::panel() const
 {
     const qreal ratio = devicePixelRatioF();
     for (const Look &look : m_looks) {
-        if (look.built && look.bytes.isEmpty() && look.image.devicePixelRatio() == ratio)
+        if (look.built && look.bytes.isEmpty() && !look.image.isNull() && look.image.devicePixelRatio() == ratio)
             return look.image;
     }
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -104,14 +109,23 @@ QImage PictureBox::panel() const
     return image;
 }
 
-QImage PictureBox::compose() const
+QImage PictureBox::compose(QImage replaced) const
 {
     if (width() <= 0 || height() <= 0)
         return {};
     QImage image = panel();
     if (m_bytes.isEmpty())
         return image;
-    image.detach(); // the bare look stays bare
+    // Over a copy of the bare look, in the memory of the look it replaces
+    // where that fits: a seal after another costs no fresh memory.
+    if (replaced.isDetached() && replaced.size() == image.size() && replaced.format() == image.format()
+        && replaced.bytesPerLine() == image.bytesPerLine()) {
+        std::memcpy(replaced.bits(), image.constBits(), std::size_t(image.sizeInBytes()));
+        replaced.setDevicePixelRatio(image.devicePixelRatio());
+        image = std::move(replaced);
+    } else {
+        image.detach(); // the bare look stays bare
+    }
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     drawPicture(painter);

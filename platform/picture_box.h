@@ -43,7 +43,9 @@ private:
     void invalidate();
     const QImage &currentLook();
     QImage panel() const;
-    QImage compose() const;
+    // The look of the present picture; replaced is the look it takes the
+    // place of, whose memory it may reuse.
+    QImage compose(QImage replaced = QImage()) const;
     void drawPicture(QPainter &painter) const;
 
     QByteArray m_bytes;
