@@ -8,6 +8,7 @@
 #include "control_places.h"
 #include "ready_made.h"
 #include "picture_measures.h"
+#include "resources.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ private slots:
     void faceIsSolidHandUnderPalaceLabel();
     void readyMadeIsTheStretchedPicture_data();
     void readyMadeIsTheStretchedPicture();
+    void builtInBytesNameTheirPicture_data();
+    void builtInBytesNameTheirPicture();
 };
 
 void TestPictures::picture_data()
@@ -270,6 +273,25 @@ void TestPictures::readyMadeIsTheStretchedPicture()
         QByteArray::fromRawData(reinterpret_cast<const char *>(region.data()), qsizetype(region.size())));
     QVERIFY(!stored.isEmpty());
     QCOMPARE(stored, readymade::visiblePixels(expected));
+}
+
+void TestPictures::builtInBytesNameTheirPicture_data()
+{
+    QTest::addColumn<QString>("picture");
+    for (const char *name : {"face", "seal-1", "seal-2", "seal-3", "ring", "start-hand"})
+        QTest::addRow("%s", name) << QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name));
+}
+
+// The boxes find a picture's ready-made form by the picture it is: bytes
+// read in place name it; a copy of them, or part of them, names none.
+void TestPictures::builtInBytesNameTheirPicture()
+{
+    QFETCH(QString, picture);
+    const QByteArray inPlace = resourceInPlace(picture);
+    QVERIFY(!inPlace.isEmpty());
+    QCOMPARE(builtInPicturePath(inPlace), picture);
+    QCOMPARE(builtInPicturePath(QByteArray(inPlace.constData(), inPlace.size())), QString());
+    QCOMPARE(builtInPicturePath(QByteArray::fromRawData(inPlace.constData(), inPlace.size() - 1)), QString());
 }
 
 QTEST_MAIN(TestPictures)
