@@ -58,6 +58,15 @@ struct Filter {
     float weight(int entry, int i) const { return weights[std::size_t(entry * width + i)]; }
 };
 
+// Shrinking: the first and last target pixels that source pixel n reaches,
+// before those that fall outside the target or take nothing are dropped.
+Filter::Range reach(int n, float scale)
+{
+    const float radius = kSupport / scale;
+    const float centre = float(n) + 0.5f;
+    return {int(std::floor((centre - radius) * scale + 0.5)), int(std::floor((centre + radius) * scale - 0.5))};
+}
+
 Filter makeFilter(int from, int to)
 {
     Filter f;
@@ -105,17 +114,12 @@ Filter makeFilter(int from, int to)
     }
 
     f.margin = pixelMargin(f.scale);
-    const float radius = kSupport / f.scale;
     for (int n = 0; n < count; ++n) {
-        const float centre = float(n - f.margin) + 0.5f;
-        const float lower = (centre - radius) * f.scale;
-        const float upper = (centre + radius) * f.scale;
-        const float outCentre = centre * f.scale;
-        const int first = int(std::floor(lower + 0.5));
-        const int last = int(std::floor(upper - 0.5));
+        const float outCentre = (float(n - f.margin) + 0.5f) * f.scale;
         Filter::Range &range = f.ranges[std::size_t(n)];
-        range.n0 = first;
-        range.n1 = last;
+        range = reach(n - f.margin, f.scale);
+        const int first = range.n0;
+        const int last = range.n1;
         for (int i = 0; i <= last - first; i++) {
             const float x = float(i + first) + 0.5f - outCentre;
             f.weight(n, i) = catmullRom(x) * f.scale;
@@ -269,13 +273,9 @@ void resize(const QImage &source, QImage &target)
     }
     // Each source row adds its share to the target rows it reaches.
     std::vector<float> out(std::size_t(th) * std::size_t(tw), 0.0f);
-    const float radius = kSupport / down->scale;
     for (int y = 0; y < sh; ++y) {
         // Rows that reach no target row at all are passed over.
-        const float centre = float(y) + 0.5f;
-        const int first = int(std::floor((centre - radius) * down->scale + 0.5));
-        const int last = int(std::floor((centre + radius) * down->scale - 0.5));
-        if (last < 0 || first >= th)
+        if (const Filter::Range reached = reach(y, down->scale); reached.n1 < 0 || reached.n0 >= th)
             continue;
         const int entry = y + down->margin;
         const Filter::Range &range = down->ranges[std::size_t(entry)];
